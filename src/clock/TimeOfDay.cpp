@@ -1,0 +1,41 @@
+// Reading the local time of day and today's weekday from the system clock.
+#include "TimeOfDay.h"
+
+#include <ctime>
+
+namespace urokolad {
+namespace {
+
+struct LocalNow {
+    std::tm calendar;
+    int milliseconds;
+};
+
+LocalNow ReadLocalNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    LocalNow local{};
+    ::localtime_r(&now.tv_sec, &local.calendar);
+    local.milliseconds = static_cast<int>(now.tv_nsec / 1'000'000);
+    return local;
+}
+
+} // namespace
+
+double CurrentTimeOfDay() {
+    const LocalNow now = ReadLocalNow();
+    return TimeOfDay(now.calendar.tm_hour, now.calendar.tm_min, now.calendar.tm_sec, now.milliseconds);
+}
+
+int WeekdayNumber(std::chrono::year_month_day date) {
+    return static_cast<int>(std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding()) + 1;
+}
+
+int TodayWeekday() {
+    const std::tm& calendar = ReadLocalNow().calendar;
+    return WeekdayNumber(std::chrono::year{calendar.tm_year + 1900} /
+                         std::chrono::month{static_cast<unsigned>(calendar.tm_mon + 1)} /
+                         std::chrono::day{static_cast<unsigned>(calendar.tm_mday)});
+}
+
+} // namespace urokolad

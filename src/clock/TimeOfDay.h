@@ -1,0 +1,33 @@
+// Times of day as fractions of a day, and the two readings of the system clock.
+//
+// A time of day is always the double nearest to N / 86400000 for a whole number N of milliseconds
+// since midnight, so comparing two of them orders them exactly as their millisecond counts.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace urokolad {
+
+inline constexpr std::int64_t MillisecondsPerDay = 86'400'000;
+
+inline double TimeOfDayFromMilliseconds(std::int64_t millisecondsSinceMidnight) {
+    return static_cast<double>(millisecondsSinceMidnight) / static_cast<double>(MillisecondsPerDay);
+}
+
+inline constexpr std::int64_t MillisecondsOf(int hours, int minutes, int seconds, int milliseconds) {
+    return ((hours * 60LL + minutes) * 60 + seconds) * 1000 + milliseconds;
+}
+
+inline double TimeOfDay(int hours, int minutes, int seconds = 0, int milliseconds = 0) {
+    return TimeOfDayFromMilliseconds(MillisecondsOf(hours, minutes, seconds, milliseconds));
+}
+
+// The local wall-clock time, time zone and daylight saving applied, to the millisecond.
+double CurrentTimeOfDay();
+
+// Weekday numbers run 1 = Sunday, 2 = Monday ... 7 = Saturday.
+int WeekdayNumber(std::chrono::year_month_day date);
+int TodayWeekday();
+
+} // namespace urokolad

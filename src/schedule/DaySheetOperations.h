@@ -1,0 +1,39 @@
+// Moving texts between the day editor and the schedule table: store, load, step between weekdays,
+// copy the times to the week, choose the schedule type and the first weekday.
+//
+// Editor and table are not kept in step: only the weekday steps (within Monday to Friday) and the
+// copy of times take texts from the editor into the table. Choosing a schedule type reloads the
+// editor without storing it first.
+#pragma once
+
+#include "DaySheet.h"
+#include "ScheduleTable.h"
+#include "ScheduleView.h"
+#include "Selection.h"
+
+namespace urokolad {
+
+TDaySheet ReadDaySheet(const TScheduleTable& table, int scheduleType, int weekday);
+void WriteDaySheet(TScheduleTable& table, int scheduleType, int weekday, const TDaySheet& sheet);
+
+void StoreDaySheet(TScheduleTable& table, const TSelection& selection, const ScheduleView& view);
+void LoadDaySheet(const TScheduleTable& table, const TSelection& selection, ScheduleView& view);
+
+// Stores the shown day only when one of its 21 fields differs from what its slot gives back, so that
+// an unedited day, stale tail bytes and all, stays exactly as it was loaded. Gives whether it stored.
+bool StoreDaySheetIfEdited(TScheduleTable& table, const TSelection& selection, const ScheduleView& view);
+
+// The week does not wrap: Friday has no next day and Monday no previous one. Both empty the lesson
+// label in every case.
+void NextDay(TScheduleTable& table, TSelection& selection, ScheduleView& view);
+void PreviousDay(TScheduleTable& table, TSelection& selection, ScheduleView& view);
+
+// The shown start and end times go into Monday to Friday of the schedule type in use; names stay.
+void CopyTimesToWeek(TScheduleTable& table, const TSelection& selection, ScheduleView& view);
+
+void SelectScheduleType(const TScheduleTable& table, TSelection& selection, ScheduleView& view, int scheduleType);
+
+// Today's weekday number, 1 to 7; a Saturday or a Sunday shows Monday.
+void PickStartDay(TSelection& selection, ScheduleView& view, int weekday);
+
+} // namespace urokolad

@@ -1,0 +1,20 @@
+// Replacing a file's whole content so that a crash or a failure at any moment leaves either the old
+// file or the new one, whole.
+#pragma once
+
+#include "FileCalls.h"
+
+#include <span>
+#include <string>
+
+namespace urokolad {
+
+// Writes the bytes to "<target>.saving" beside the target, flushes them to disk and renames the
+// temporary file over the target. A symbolic link is followed, so the file it points to is replaced
+// and the link stays. An existing target keeps its permission bits; one that is not writable, or
+// marked read-only by having no write bit at all (which even root must respect here), is left
+// untouched. Throws EInOutError; after a failure the temporary file is gone and the target is as it
+// was.
+void ReplaceFileContent(FileCalls& files, const std::string& path, std::span<const char> content);
+
+} // namespace urokolad

@@ -1,0 +1,24 @@
+// What the schedule operations need of the window: the day editor, two labels and the information
+// box. The main window implements it; tests fake it.
+#pragma once
+
+#include "DaySheet.h"
+
+#include <string_view>
+
+namespace urokolad {
+
+class ScheduleView {
+public:
+    virtual ~ScheduleView() = default;
+
+    // The 21 editor fields' texts as they stand now.
+    virtual TDaySheet DaySheet() const = 0;
+    virtual void ShowDaySheet(const TDaySheet& sheet) = 0;
+    virtual void ShowDayName(std::string_view dayName) = 0;       // lblDen
+    virtual void ShowLessonText(std::string_view lessonText) = 0; // lbllurok
+    // Modal: returns when the user has closed the box.
+    virtual void ShowInformation(std::string_view message) = 0;
+};
+
+} // namespace urokolad

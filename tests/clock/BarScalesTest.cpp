@@ -1,0 +1,72 @@
+#include "clock/BarScales.h"
+
+#include "clock/TimeText.h"
+#include "fixtures/Days.h"
+
+#include <gtest/gtest.h>
+
+namespace urokolad {
+namespace {
+
+using testing::Day;
+using testing::ExampleDay;
+using testing::WithTimes;
+
+struct ScalesCase {
+    const char* name;
+    TDaySheet sheet;
+    int dayScale;
+    int lessonScale;
+};
+
+class BarScalesOf : public ::testing::TestWithParam<ScalesCase> {};
+
+TEST_P(BarScalesOf, AreWholeMinutesOfTheDayAndOfItsFirstLesson) {
+    TBarScales scales;
+    SetBarScales(GetParam().sheet, scales);
+    EXPECT_EQ(scales.DayScale, GetParam().dayScale);
+    EXPECT_EQ(scales.LessonScale, GetParam().lessonScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BarScalesOf,
+    ::testing::Values(ScalesCase{"ExampleDay", ExampleDay(), 380, 45},
+                      ScalesCase{"SecondsAreDropped", WithTimes(ExampleDay(), 1, "8:00:30", "8:45"), 379, 44},
+                      ScalesCase{"FirstLessonWithItsEndBeforeItsStart", WithTimes(ExampleDay(), 1, "8:45", "8:00"),
+                                 335, 45},
+                      ScalesCase{"FirstLessonOfNoLength", WithTimes(ExampleDay(), 1, "8:00", "8:00"), 380, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FailingScalesCase {
+    const char* name;
+    TDaySheet sheet;
+    const char* message;
+    TBarScales after;
+};
+
+class FailingBarScales : public ::testing::TestWithParam<FailingScalesCase> {};
+
+TEST_P(FailingBarScales, StopAtTheFirstTextThatDoesNotParse) {
+    TBarScales scales;
+    try {
+        SetBarScales(GetParam().sheet, scales);
+        ADD_FAILURE() << "the scales were set";
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+    EXPECT_EQ(scales.DayScale, GetParam().after.DayScale);
+    EXPECT_EQ(scales.LessonScale, GetParam().after.LessonScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailingBarScales,
+    ::testing::Values(
+        FailingScalesCase{"LastEndIsReadFirst", Day({{"x", "8:45", "Математика"}}), "'' is not a valid time", {100, 45}},
+        FailingScalesCase{"ThenTheFirstStart", WithTimes(ExampleDay(), 1, "8.00", "8:45"), "'8.00' is not a valid time",
+                          {100, 45}},
+        FailingScalesCase{"TheFirstEndFailsAfterTheDayScaleIsSet", WithTimes(ExampleDay(), 1, "8:00", "8:45 am pm"),
+                          "'8:45 am pm' is not a valid time", {380, 45}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace urokolad

@@ -1,0 +1,88 @@
+#include "clock/TimeOfDay.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace urokolad {
+namespace {
+
+using namespace std::chrono;
+
+struct WeekdayCase {
+    const char* name;
+    year_month_day date;
+    int weekday;
+};
+
+class WeekdayNumberOf : public ::testing::TestWithParam<WeekdayCase> {};
+
+TEST_P(WeekdayNumberOf, CountsFromSundayAsOne) { EXPECT_EQ(WeekdayNumber(GetParam().date), GetParam().weekday); }
+
+INSTANTIATE_TEST_SUITE_P(Table, WeekdayNumberOf,
+                         ::testing::Values(WeekdayCase{"Sunday", 2024y / January / 7, 1},
+                                           WeekdayCase{"Monday", 2024y / January / 1, 2},
+                                           WeekdayCase{"Wednesday", 2026y / December / 16, 4},
+                                           WeekdayCase{"Friday", 2024y / March / 1, 6},
+                                           WeekdayCase{"Saturday", 2024y / January / 6, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Five and a half hours ahead of UTC: a clock that forgot the time zone is off by 330 minutes.
+class InAZoneAheadOfUtc : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* zone = std::getenv("TZ");
+        savedZone_ = zone ? std::optional<std::string>(zone) : std::nullopt;
+        ::setenv("TZ", "UTC-5:30", 1);
+        ::tzset();
+    }
+    void TearDown() override {
+        if (savedZone_) {
+            ::setenv("TZ", savedZone_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+
+    static std::int64_t UtcMillisecondsOfDay() {
+        const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        return sinceEpoch % MillisecondsPerDay;
+    }
+
+private:
+    std::optional<std::string> savedZone_;
+};
+
+TEST_F(InAZoneAheadOfUtc, CurrentTimeOfDayIsLocalToTheMillisecond) {
+    const std::int64_t before = UtcMillisecondsOfDay();
+    const double now = CurrentTimeOfDay();
+    const std::int64_t after = UtcMillisecondsOfDay();
+
+    const double milliseconds = now * MillisecondsPerDay;
+    EXPECT_EQ(now, TimeOfDayFromMilliseconds(std::llround(milliseconds)));
+    const std::int64_t offset = (5 * 60 + 30) * 60'000;
+    const std::int64_t localBefore = (before + offset) % MillisecondsPerDay;
+    const std::int64_t localAfter = (after + offset) % MillisecondsPerDay;
+    if (localAfter >= localBefore) { // Not across local midnight.
+        EXPECT_GE(std::llround(milliseconds), localBefore);
+        EXPECT_LE(std::llround(milliseconds), localAfter);
+    }
+}
+
+TEST_F(InAZoneAheadOfUtc, TodayWeekdayIsTheLocalDatesWeekday) {
+    const auto local = system_clock::now() + hours(5) + minutes(30);
+    const int expected = WeekdayNumber(year_month_day{floor<days>(local)});
+    const int today = TodayWeekday();
+    const int again = WeekdayNumber(year_month_day{floor<days>(system_clock::now() + hours(5) + minutes(30))});
+    if (expected == again) { // Not across local midnight.
+        EXPECT_EQ(today, expected);
+    }
+}
+
+} // namespace
+} // namespace urokolad

@@ -1,0 +1,209 @@
+#include "schedule/DaySheetOperations.h"
+
+#include "fixtures/Days.h"
+#include "schedule/FakeScheduleView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace urokolad {
+namespace {
+
+using testing::Day;
+using testing::ExampleDay;
+using testing::FakeScheduleView;
+
+class DaySheetOperations : public ::testing::Test {
+protected:
+    // Shows `day` of `scheduleType` as start-up would, with that day's rows stored in the table.
+    void Show(int scheduleType, int day, const TDaySheet& rows) {
+        selection = {scheduleType, day};
+        WriteDaySheet(table, scheduleType, day, rows);
+        LoadDaySheet(table, selection, view);
+    }
+
+    bool TableEquals(const TScheduleTable& other) const { return std::memcmp(&table, &other, sizeof table) == 0; }
+
+    TScheduleTable table{};
+    TSelection selection;
+    FakeScheduleView view;
+};
+
+TEST_F(DaySheetOperations, NextDayStoresTheShownDayAndShowsTheNext) {
+    const TDaySheet tuesday = Day({{"8:30", "9:15", "Алгебра"}});
+    Show(1, 2, ExampleDay());
+    WriteDaySheet(table, 1, 3, tuesday);
+    view.editor.Rows[6].NameText = "Інформатика";
+
+    NextDay(table, selection, view);
+
+    EXPECT_EQ(ReadSlot(table, 1, 2, 20), "Інформатика");
+    EXPECT_EQ(selection.CurrentDay, 3);
+    EXPECT_EQ(view.editor, tuesday);
+    EXPECT_EQ(view.dayLabel, "Вівторок");
+    EXPECT_EQ(view.lessonLabel, "");
+}
+
+TEST_F(DaySheetOperations, PreviousDayStoresTheShownDayAndShowsThePrevious) {
+    Show(2, 4, ExampleDay());
+    view.editor.Rows[0].StartText = "7:55";
+
+    PreviousDay(table, selection, view);
+
+    EXPECT_EQ(ReadSlot(table, 2, 4, 0), "7:55");
+    EXPECT_EQ(selection.CurrentDay, 3);
+    EXPECT_EQ(view.editor, TDaySheet{});
+    EXPECT_EQ(view.dayLabel, "Вівторок");
+    EXPECT_EQ(view.lessonLabel, "");
+}
+
+TEST_F(DaySheetOperations, ANameStoredBySteppingComesBackAsItsFirstFiftyCharacters) {
+    Show(1, 2, ExampleDay());
+    view.editor.Rows[0].NameText = std::string(60, 'n');
+
+    NextDay(table, selection, view);
+    PreviousDay(table, selection, view);
+
+    EXPECT_EQ(view.editor.Rows[0].NameText, std::string(50, 'n'));
+}
+
+struct WeekEndCase {
+    const char* name;
+    int day;
+    void (*step)(TScheduleTable&, TSelection&, ScheduleView&);
+};
+
+class StepAtTheEndOfTheWeek : public DaySheetOperations, public ::testing::WithParamInterface<WeekEndCase> {};
+
+TEST_P(StepAtTheEndOfTheWeek, StoresNothingAndOnlyEmptiesTheLessonLabel) {
+    Show(1, GetParam().day, ExampleDay());
+    view.editor.Rows[0].NameText = "Edited";
+    view.dayLabel = "shown";
+    const TScheduleTable before = table;
+    const TDaySheet shown = view.editor;
+
+    GetParam().step(table, selection, view);
+
+    EXPECT_TRUE(TableEquals(before));
+    EXPECT_EQ(selection.CurrentDay, GetParam().day);
+    EXPECT_EQ(view.editor, shown);
+    EXPECT_EQ(view.dayLabel, "shown");
+    EXPECT_EQ(view.lessonLabel, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StepAtTheEndOfTheWeek,
+                         ::testing::Values(WeekEndCase{"NextOnFriday", 6, NextDay},
+                                           WeekEndCase{"PreviousOnMonday", 2, PreviousDay}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DaySheetOperations, AFridayEditSurvivesNextDayAndIsStoredByPreviousDay) {
+    Show(1, 6, ExampleDay());
+    view.editor.Rows[1].NameText = "Правознавство";
+
+    NextDay(table, selection, view);
+    EXPECT_EQ(ReadSlot(table, 1, 6, 15), "Українська мова");
+
+    PreviousDay(table, selection, view);
+    EXPECT_EQ(ReadSlot(table, 1, 6, 15), "Правознавство");
+    EXPECT_EQ(selection.CurrentDay, 5);
+}
+
+struct StartDayCase {
+    const char* name;
+    int today;
+    int shownDay;
+    const char* caption;
+};
+
+class PickStartDayOn : public ::testing::TestWithParam<StartDayCase> {};
+
+TEST_P(PickStartDayOn, ShowsTodayOrMondayAtTheWeekend) {
+    TSelection selection;
+    FakeScheduleView view;
+
+    PickStartDay(selection, view, GetParam().today);
+
+    EXPECT_EQ(selection.CurrentDay, GetParam().shownDay);
+    EXPECT_EQ(view.dayLabel, GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PickStartDayOn,
+                         ::testing::Values(StartDayCase{"Sunday", 1, 2, "Понеділок"},
+                                           StartDayCase{"Monday", 2, 2, "Понеділок"},
+                                           StartDayCase{"Tuesday", 3, 3, "Вівторок"},
+                                           StartDayCase{"Wednesday", 4, 4, "Серерда"},
+                                           StartDayCase{"Thursday", 5, 5, "Четверг"},
+                                           StartDayCase{"Friday", 6, 6, "Пя'тниця"},
+                                           StartDayCase{"Saturday", 7, 2, "Понеділок"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DaySheetOperations, CopyTimesToWeekWritesTheShownTimesIntoEveryWeekdayOfTheTypeInUse) {
+    for (int type = 1; type <= 3; ++type) {
+        for (int day = 2; day <= 6; ++day) {
+            WriteDaySheet(table, type, day, Day({{"7:00", "7:30", "Урок " + std::to_string(type * 10 + day)}}));
+        }
+    }
+    Show(2, 4, ExampleDay());
+    view.editor.Rows[3].NameText = "Typed, not stored";
+    const TScheduleTable before = table;
+    const TDaySheet shown = view.editor;
+
+    CopyTimesToWeek(table, selection, view);
+
+    for (int day = 2; day <= 6; ++day) {
+        for (int row = 1; row <= 7; ++row) {
+            EXPECT_EQ(ReadSlot(table, 2, day, StartSlot(row)), shown.Rows[row - 1].StartText);
+            EXPECT_EQ(ReadSlot(table, 2, day, EndSlot(row)), shown.Rows[row - 1].EndText);
+            EXPECT_EQ(ReadSlot(table, 2, day, NameSlot(row)), ReadSlot(before, 2, day, NameSlot(row)));
+        }
+    }
+    EXPECT_EQ(std::memcmp(&table.Records[0], &before.Records[0], 5 * sizeof(TDayRecord)), 0) << "type 1";
+    EXPECT_EQ(std::memcmp(&table.Records[10], &before.Records[10], 5 * sizeof(TDayRecord)), 0) << "type 3";
+    EXPECT_EQ(view.editor, shown);
+    EXPECT_EQ(selection.CurrentDay, 4);
+    EXPECT_EQ(view.messages, std::vector<std::string>{"Розклад дзвінків скопійовано по поточному дню"});
+}
+
+TEST_F(DaySheetOperations, SelectScheduleTypeReloadsWithoutStoring) {
+    WriteDaySheet(table, 2, 2, Day({{"9:00", "9:40", "Type two"}}));
+    Show(1, 2, ExampleDay());
+    view.editor.Rows[0].NameText = "Typed, not stored";
+
+    SelectScheduleType(table, selection, view, 2);
+    EXPECT_EQ(selection.ScheduleType, 2);
+    EXPECT_EQ(view.editor.Rows[0].NameText, "Type two");
+
+    SelectScheduleType(table, selection, view, 1);
+    EXPECT_EQ(view.editor, ExampleDay());
+}
+
+TEST_F(DaySheetOperations, LoadingAnAllZeroDayEmptiesEveryField) {
+    view.editor = ExampleDay();
+
+    LoadDaySheet(table, selection, view);
+
+    EXPECT_EQ(view.editor, TDaySheet{});
+}
+
+TEST_F(DaySheetOperations, StoreDaySheetIfEditedLeavesAnUneditedDayByteForByte) {
+    // Stale tails behind every text, and a length byte above 50, as a foreign file may hold them.
+    auto* bytes = reinterpret_cast<unsigned char*>(&table);
+    for (std::size_t i = 0; i < sizeof table; ++i) {
+        bytes[i] = static_cast<unsigned char>(i * 7 % 251);
+    }
+    bytes[1020] = 255;
+    selection = {1, 2};
+    LoadDaySheet(table, selection, view);
+    const TScheduleTable before = table;
+
+    EXPECT_FALSE(StoreDaySheetIfEdited(table, selection, view));
+    EXPECT_TRUE(TableEquals(before));
+
+    view.editor.Rows[2].EndText = "10:40";
+    EXPECT_TRUE(StoreDaySheetIfEdited(table, selection, view));
+    EXPECT_EQ(ReadSlot(table, 1, 2, EndSlot(3)), "10:40");
+}
+
+} // namespace
+} // namespace urokolad

@@ -1,0 +1,328 @@
+#include "schedule/ScheduleFile.h"
+
+#include "fixtures/Days.h"
+#include "schedule/DaySheetOperations.h"
+#include "schedule/FakeScheduleView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace urokolad {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ExampleDay;
+using testing::FakeScheduleView;
+
+constexpr std::size_t FileSize = 21420;
+const std::string MissingMessage = "Данні про розклад відсутні. Заповніть їх і збережіть!";
+const std::string SavedMessage = "Данні збережено у файл data.txt";
+
+std::string Pattern(std::size_t size, unsigned seed) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>((i * 131 + seed) % 256);
+    }
+    return bytes;
+}
+
+std::string BytesOf(const TScheduleTable& table) { return {reinterpret_cast<const char*>(&table), sizeof table}; }
+
+// Each test works in a folder of its own.
+class ScheduleFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "schedule-file-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        path = (folder / "data.txt").string();
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder, ignored);
+    }
+
+    void WriteFile(const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
+    std::string ReadFile(const std::string& file) const {
+        std::ifstream stream(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+    std::string ReadFile() const { return ReadFile(path); }
+    std::vector<std::string> FolderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path folder;
+    std::string path;
+    TScheduleTable table{};
+    FakeScheduleView view;
+};
+
+TEST_F(ScheduleFile, AMissingFileIsReportedAndLeavesTheTableEmpty) {
+    EXPECT_FALSE(LoadScheduleFile(table, view, path));
+    EXPECT_EQ(view.messages, std::vector{MissingMessage});
+    EXPECT_EQ(BytesOf(table), std::string(FileSize, '\0'));
+}
+
+TEST_F(ScheduleFile, AFolderNamedLikeTheFileCountsAsMissing) {
+    fs::create_directory(path);
+    EXPECT_FALSE(LoadScheduleFile(table, view, path));
+    EXPECT_EQ(view.messages, std::vector{MissingMessage});
+}
+
+TEST_F(ScheduleFile, AFileThatCannotBeReadCountsAsMissing) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads a file whatever its permissions";
+    }
+    WriteFile(Pattern(FileSize, 1));
+    fs::permissions(path, fs::perms::none);
+    EXPECT_FALSE(LoadScheduleFile(table, view, path));
+}
+
+TEST_F(ScheduleFile, AReadOnlyFileLoads) {
+    const std::string content = Pattern(FileSize, 2);
+    WriteFile(content);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    EXPECT_TRUE(LoadScheduleFile(table, view, path));
+    EXPECT_EQ(BytesOf(table), content);
+    EXPECT_TRUE(view.messages.empty());
+}
+
+class ScheduleFileOfSize : public ScheduleFile, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ScheduleFileOfSize, FillsTheTableFromItsStartAndIsSavedWhole) {
+    const std::string content = Pattern(GetParam(), 3);
+    WriteFile(content);
+
+    EXPECT_TRUE(LoadScheduleFile(table, view, path));
+    const std::size_t loaded = std::min(content.size(), FileSize);
+    EXPECT_EQ(BytesOf(table).substr(0, loaded), content.substr(0, loaded));
+    EXPECT_EQ(BytesOf(table).substr(loaded), std::string(FileSize - loaded, '\0'));
+    EXPECT_TRUE(view.messages.empty());
+
+    SaveScheduleFile(table, view, path);
+    EXPECT_EQ(ReadFile(), BytesOf(table));
+    EXPECT_EQ(view.messages, std::vector{SavedMessage});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScheduleFileOfSize, ::testing::Values(0u, 100u, 21420u, 30000u),
+                         [](const auto& info) { return "Bytes" + std::to_string(info.param); });
+
+TEST_F(ScheduleFile, SavingWithNoFileThereCreatesOneOfTheTablesBytes) {
+    WriteSlot(table, 1, 2, 0, "8:00");
+
+    SaveScheduleFile(table, view, path);
+
+    std::string expected(FileSize, '\0');
+    expected.replace(0, 5, "\x04"
+                           "8:00");
+    EXPECT_EQ(ReadFile(), expected);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+TEST_F(ScheduleFile, AFileLoadedAndSavedUneditedComesBackByteForByte) {
+    std::string content = Pattern(FileSize, 4);
+    content[1020] = static_cast<char>(255); // Length byte of type 1 Monday's last name slot.
+    WriteFile(content);
+    ASSERT_TRUE(LoadScheduleFile(table, view, path));
+    TSelection selection;
+    LoadDaySheet(table, selection, view);
+
+    SaveScheduleWithShownDay(table, selection, view, path);
+
+    EXPECT_EQ(ReadFile(), content);
+}
+
+TEST_F(ScheduleFile, TheSaveCommandStoresAnEditOfTheShownDayFirst) {
+    TSelection selection{1, 3};
+    WriteDaySheet(table, 1, 3, ExampleDay());
+    LoadDaySheet(table, selection, view);
+    view.editor.Rows[1].NameText = "Англійська мова";
+
+    SaveScheduleWithShownDay(table, selection, view, path);
+
+    TScheduleTable saved{};
+    ASSERT_TRUE(LoadScheduleFile(saved, view, path));
+    EXPECT_EQ(ReadSlot(saved, 1, 3, NameSlot(2)), "Англійська мова");
+    EXPECT_EQ(BytesOf(table), BytesOf(saved));
+    EXPECT_EQ(view.messages, std::vector{SavedMessage});
+}
+
+TEST_F(ScheduleFile, AnExistingFileKeepsItsPermissions) {
+    WriteFile(Pattern(FileSize, 5));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    SaveScheduleFile(table, view, path);
+
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(ReadFile(), BytesOf(table));
+}
+
+TEST_F(ScheduleFile, ASymbolicLinkKeepsPointingAtTheReplacedFile) {
+    fs::create_directory(folder / "store");
+    const std::string target = (folder / "store" / "week.bin").string();
+    std::ofstream(target, std::ios::binary) << Pattern(FileSize, 6);
+    fs::create_symlink("store/week.bin", path);
+    WriteSlot(table, 3, 6, 20, "Астрономія");
+
+    SaveScheduleFile(table, view, path);
+
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFile(target), BytesOf(table));
+}
+
+// Each refused save gives its message, leaves the old file as it was, shows no information box
+// and leaves no temporary file behind.
+class RefusedSave : public ScheduleFile {
+protected:
+    void ExpectRefused(int code, const std::string& message, const std::function<void()>& save) {
+        try {
+            save();
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.Code(), code);
+            EXPECT_EQ(error.what(), message);
+        }
+        EXPECT_TRUE(view.messages.empty());
+    }
+    void ExpectRefused(int code, const std::string& message) {
+        ExpectRefused(code, message, [&] { SaveScheduleFile(table, view, path); });
+    }
+};
+
+TEST_F(RefusedSave, AReadOnlyFileIsAccessDeniedAndStaysAsItWas) {
+    const std::string old = Pattern(FileSize, 7);
+    WriteFile(old);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    WriteSlot(table, 1, 2, 14, "New");
+
+    ExpectRefused(5, "File access denied");
+
+    EXPECT_EQ(ReadFile(), old);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+TEST_F(RefusedSave, AFolderNamedLikeTheFileIsAccessDenied) {
+    fs::create_directory(path);
+    ExpectRefused(5, "File access denied");
+    EXPECT_TRUE(fs::is_directory(path));
+}
+
+TEST_F(RefusedSave, AMissingFolderIsFileNotFound) {
+    path = (folder / "gone" / "data.txt").string();
+    ExpectRefused(2, "File not found");
+}
+
+TEST_F(RefusedSave, AFailedSaveLeavesTheTableAsItWas) {
+    fs::create_directory(path);
+    TSelection selection;
+    LoadDaySheet(table, selection, view);
+    view.editor.Rows[0].StartText = "8:10";
+    const std::string before = BytesOf(table);
+
+    ExpectRefused(5, "File access denied", [&] { SaveScheduleWithShownDay(table, selection, view, path); });
+
+    EXPECT_EQ(BytesOf(table), before);
+}
+
+// Fails one of the save's system calls, as a full disk, a broken device or a lost mount would.
+class FailingFileCalls : public FileCalls {
+public:
+    enum class Step { Open, Write, ShortWrite, Sync, Close, Rename };
+
+    FailingFileCalls(Step failing, int errorNumber) : failing_(failing), errorNumber_(errorNumber) {}
+
+    int Open(const char* path, int flags, mode_t mode) override {
+        return Fails(Step::Open) ? -1 : FileCalls::Open(path, flags, mode);
+    }
+    ssize_t Write(int descriptor, const void* data, std::size_t size) override {
+        if (failing_ == Step::ShortWrite) {
+            return FileCalls::Write(descriptor, data, size / 2);
+        }
+        return Fails(Step::Write) ? -1 : FileCalls::Write(descriptor, data, size);
+    }
+    int Sync(int descriptor) override { return Fails(Step::Sync) ? -1 : FileCalls::Sync(descriptor); }
+    int Close(int descriptor) override {
+        // A failing close still releases the descriptor, as close(2) does.
+        const int result = FileCalls::Close(descriptor);
+        return Fails(Step::Close) ? -1 : result;
+    }
+    int Rename(const char* from, const char* to) override {
+        return Fails(Step::Rename) ? -1 : FileCalls::Rename(from, to);
+    }
+
+private:
+    bool Fails(Step step) const {
+        if (step != failing_) {
+            return false;
+        }
+        errno = errorNumber_;
+        return true;
+    }
+
+    Step failing_;
+    int errorNumber_;
+};
+
+struct FaultCase {
+    const char* name;
+    FailingFileCalls::Step step;
+    int errorNumber;
+    int code;
+    const char* message;
+};
+
+class SaveUnderFault : public RefusedSave, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(SaveUnderFault, KeepsTheOldFileWhole) {
+    const std::string old = Pattern(FileSize, 8);
+    WriteFile(old);
+    WriteSlot(table, 2, 5, 3, "11:00");
+    FailingFileCalls files(GetParam().step, GetParam().errorNumber);
+
+    ExpectRefused(GetParam().code, GetParam().message, [&] { SaveScheduleFile(table, view, path, files); });
+
+    EXPECT_EQ(ReadFile(), old);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+using Step = FailingFileCalls::Step;
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveUnderFault,
+    ::testing::Values(FaultCase{"OpenOutOfFiles", Step::Open, EMFILE, 4, "Too many open files"},
+                      FaultCase{"WriteOnAFullDisk", Step::Write, ENOSPC, 101, "Disk full"},
+                      FaultCase{"WriteOnABrokenDevice", Step::Write, EIO, 5, "I/O error 5"},
+                      FaultCase{"ShortWrite", Step::ShortWrite, 0, 101, "Disk full"},
+                      FaultCase{"SyncOnABrokenDevice", Step::Sync, EIO, 5, "I/O error 5"},
+                      FaultCase{"CloseOverQuota", Step::Close, EDQUOT, 101, "Disk full"},
+                      FaultCase{"RenameAcrossDevices", Step::Rename, EXDEV, 18, "I/O error 18"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScheduleFile, ALeftoverOfASaveCutOffByACrashIsClearedByTheNextSave) {
+    WriteFile(Pattern(FileSize, 9));
+    std::ofstream(path + ".saving", std::ios::binary) << "half a sa";
+
+    SaveScheduleFile(table, view, path);
+
+    EXPECT_EQ(ReadFile(), BytesOf(table));
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+} // namespace
+} // namespace urokolad
