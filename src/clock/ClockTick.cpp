@@ -16,7 +16,8 @@ constexpr int WarningMinutesBeforeEnd = 10;
 
 // Parses row 1's start first and row 7's end only when the start has passed.
 bool IsInsideDaySpan(const TDaySheet& sheet, double now) {
-    return ParseTimeText(sheet.Rows.front().StartText) < now && now < ParseTimeText(sheet.Rows.back().EndText);
+    return ParseTimeText(sheet.Rows.front().StartText) < now &&
+           now < ParseTimeText(sheet.Rows.back().EndText);
 }
 
 // Parses the end only when the start has passed.

@@ -14,10 +14,10 @@ namespace urokolad {
 
 // What a tick writes; each field is shown by one control of the window.
 struct TClockDisplay {
-    int DayBar = 0;          // Whole minutes since the first lesson's start.
-    std::string LessonText;  // The running lesson's name, "Вікно" for a nameless one, or "Перерва".
-    int LessonBar = 0;       // Minute of the running lesson, from 0; never limited to the bar's scale.
-    std::string MinuteText;  // The same minute counted from 1, in decimal; empty in a break.
+    int DayBar = 0;         // Whole minutes since the first lesson's start.
+    std::string LessonText; // The running lesson's name, "Вікно" for a nameless one, or "Перерва".
+    int LessonBar = 0;      // Minute of the running lesson, from 0; never limited to the bar's scale.
+    std::string MinuteText; // The same minute counted from 1, in decimal; empty in a break.
 
     friend bool operator==(const TClockDisplay&, const TClockDisplay&) = default;
 };
@@ -26,12 +26,18 @@ struct TClockDisplay {
 inline constexpr std::int32_t WarningArmed = 0;
 inline constexpr std::int32_t WarningGivenAlready = 1;
 
+class WarningSoundRef;
+
+// Anything that can be called with no arguments, other than a WarningSoundRef itself.
+template <typename Callable>
+concept WarningSound =
+    std::invocable<Callable&> && !std::same_as<std::remove_cvref_t<Callable>, WarningSoundRef>;
+
 // A non-owning reference to the warning sound, so that any callable can be passed without a copy or
 // a heap allocation. It must outlive the call it is passed to, as a temporary argument does.
 class WarningSoundRef {
 public:
-    template <typename Callable>
-        requires std::invocable<Callable&> && (!std::same_as<std::remove_cvref_t<Callable>, WarningSoundRef>)
+    template <WarningSound Callable>
     WarningSoundRef(Callable&& sound) // NOLINT(google-explicit-constructor): any callable passes as is.
         : sound_(const_cast<void*>(static_cast<const void*>(std::addressof(sound)))),
           play_([](void* target) { (*static_cast<std::remove_reference_t<Callable>*>(target))(); }) {}

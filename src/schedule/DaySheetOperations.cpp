@@ -6,7 +6,9 @@ namespace {
 
 constexpr std::string_view CopiedMessage = "Розклад дзвінків скопійовано по поточному дню";
 
-const TLessonRow& Row(const TDaySheet& sheet, int row) { return sheet.Rows[static_cast<std::size_t>(row - 1)]; }
+const TLessonRow& Row(const TDaySheet& sheet, int row) {
+    return sheet.Rows[static_cast<std::size_t>(row - 1)];
+}
 
 void StepDay(TScheduleTable& table, TSelection& selection, ScheduleView& view, int step) {
     const int nextDay = selection.CurrentDay + step;
@@ -76,7 +78,8 @@ void CopyTimesToWeek(TScheduleTable& table, const TSelection& selection, Schedul
     view.ShowInformation(CopiedMessage);
 }
 
-void SelectScheduleType(const TScheduleTable& table, TSelection& selection, ScheduleView& view, int scheduleType) {
+void SelectScheduleType(const TScheduleTable& table, TSelection& selection, ScheduleView& view,
+                        int scheduleType) {
     selection.ScheduleType = scheduleType;
     LoadDaySheet(table, selection, view);
 }

@@ -31,7 +31,8 @@ void PreviousDay(TScheduleTable& table, TSelection& selection, ScheduleView& vie
 // The shown start and end times go into Monday to Friday of the schedule type in use; names stay.
 void CopyTimesToWeek(TScheduleTable& table, const TSelection& selection, ScheduleView& view);
 
-void SelectScheduleType(const TScheduleTable& table, TSelection& selection, ScheduleView& view, int scheduleType);
+void SelectScheduleType(const TScheduleTable& table, TSelection& selection, ScheduleView& view,
+                        int scheduleType);
 
 // Today's weekday number, 1 to 7; a Saturday or a Sunday shows Monday.
 void PickStartDay(TSelection& selection, ScheduleView& view, int weekday);

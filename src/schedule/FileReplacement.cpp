@@ -62,7 +62,8 @@ std::optional<struct stat> WritableTargetStatus(const std::string& target) {
 // here is not reported as a failed save.
 void SyncDirectoryOf(const std::string& target) {
     const fs::path directory = fs::path(target).parent_path();
-    const int descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor =
+        ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0) {
         ::fsync(descriptor);
         ::close(descriptor);

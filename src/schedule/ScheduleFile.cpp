@@ -56,7 +56,8 @@ void SaveScheduleFile(const TScheduleTable& table, ScheduleView& view, const std
     SaveScheduleFile(table, view, path, systemCalls);
 }
 
-void SaveScheduleFile(const TScheduleTable& table, ScheduleView& view, const std::string& path, FileCalls& files) {
+void SaveScheduleFile(const TScheduleTable& table, ScheduleView& view, const std::string& path,
+                      FileCalls& files) {
     ReplaceFileContent(files, path, std::span(reinterpret_cast<const char*>(&table), sizeof table));
     view.ShowInformation(SavedMessage);
 }

@@ -22,8 +22,10 @@ bool LoadScheduleFile(TScheduleTable& table, ScheduleView& view, const std::stri
 
 // Replaces the file with the table's bytes, crash-safe, and then tells the user it is saved.
 // Throws EInOutError; the file is then as it was and no message is shown.
-void SaveScheduleFile(const TScheduleTable& table, ScheduleView& view, const std::string& path = ScheduleFileName);
-void SaveScheduleFile(const TScheduleTable& table, ScheduleView& view, const std::string& path, FileCalls& files);
+void SaveScheduleFile(const TScheduleTable& table, ScheduleView& view,
+                      const std::string& path = ScheduleFileName);
+void SaveScheduleFile(const TScheduleTable& table, ScheduleView& view, const std::string& path,
+                      FileCalls& files);
 
 // The save command: the file gets what the user sees, so the shown day goes into the table first
 // when it was edited (an unedited day is left byte for byte as loaded). A failed save leaves the

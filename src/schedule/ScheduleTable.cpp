@@ -33,7 +33,8 @@ std::string ReadSlot(const TScheduleTable& table, int scheduleType, int weekday,
 
 void WriteSlot(TScheduleTable& table, int scheduleType, int weekday, int slot, std::string_view text) {
     assert(IsSlotAddress(scheduleType, weekday, slot));
-    TTextSlot& target = table.Records[RecordIndex(scheduleType, weekday)].Slots[static_cast<std::size_t>(slot)];
+    TTextSlot& target =
+        table.Records[RecordIndex(scheduleType, weekday)].Slots[static_cast<std::size_t>(slot)];
     const std::string bytes = EncodeWindows1251(text);
     const std::size_t length = std::min(bytes.size(), target.Characters.size());
     target.Length = static_cast<std::uint8_t>(length);

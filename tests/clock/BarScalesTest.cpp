@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace urokolad {
 namespace {
 
@@ -17,6 +19,8 @@ struct ScalesCase {
     TDaySheet sheet;
     int dayScale;
     int lessonScale;
+
+    friend void PrintTo(const ScalesCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BarScalesOf : public ::testing::TestWithParam<ScalesCase> {};
@@ -28,20 +32,23 @@ TEST_P(BarScalesOf, AreWholeMinutesOfTheDayAndOfItsFirstLesson) {
     EXPECT_EQ(scales.LessonScale, GetParam().lessonScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BarScalesOf,
-    ::testing::Values(ScalesCase{"ExampleDay", ExampleDay(), 380, 45},
-                      ScalesCase{"SecondsAreDropped", WithTimes(ExampleDay(), 1, "8:00:30", "8:45"), 379, 44},
-                      ScalesCase{"FirstLessonWithItsEndBeforeItsStart", WithTimes(ExampleDay(), 1, "8:45", "8:00"),
-                                 335, 45},
-                      ScalesCase{"FirstLessonOfNoLength", WithTimes(ExampleDay(), 1, "8:00", "8:00"), 380, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BarScalesOf,
+                         ::testing::Values(ScalesCase{"ExampleDay", ExampleDay(), 380, 45},
+                                           ScalesCase{"SecondsAreDropped",
+                                                      WithTimes(ExampleDay(), 1, "8:00:30", "8:45"), 379, 44},
+                                           ScalesCase{"FirstLessonWithItsEndBeforeItsStart",
+                                                      WithTimes(ExampleDay(), 1, "8:45", "8:00"), 335, 45},
+                                           ScalesCase{"FirstLessonOfNoLength",
+                                                      WithTimes(ExampleDay(), 1, "8:00", "8:00"), 380, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FailingScalesCase {
     const char* name;
     TDaySheet sheet;
     const char* message;
     TBarScales after;
+
+    friend void PrintTo(const FailingScalesCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FailingBarScales : public ::testing::TestWithParam<FailingScalesCase> {};
@@ -58,15 +65,20 @@ TEST_P(FailingBarScales, StopAtTheFirstTextThatDoesNotParse) {
     EXPECT_EQ(scales.LessonScale, GetParam().after.LessonScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FailingBarScales,
-    ::testing::Values(
-        FailingScalesCase{"LastEndIsReadFirst", Day({{"x", "8:45", "Математика"}}), "'' is not a valid time", {100, 45}},
-        FailingScalesCase{"ThenTheFirstStart", WithTimes(ExampleDay(), 1, "8.00", "8:45"), "'8.00' is not a valid time",
-                          {100, 45}},
-        FailingScalesCase{"TheFirstEndFailsAfterTheDayScaleIsSet", WithTimes(ExampleDay(), 1, "8:00", "8:45 am pm"),
-                          "'8:45 am pm' is not a valid time", {380, 45}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, FailingBarScales,
+                         ::testing::Values(FailingScalesCase{"LastEndIsReadFirst",
+                                                             Day({{"x", "8:45", "Математика"}}),
+                                                             "'' is not a valid time",
+                                                             {100, 45}},
+                                           FailingScalesCase{"ThenTheFirstStart",
+                                                             WithTimes(ExampleDay(), 1, "8.00", "8:45"),
+                                                             "'8.00' is not a valid time",
+                                                             {100, 45}},
+                                           FailingScalesCase{"TheFirstEndFailsAfterTheDayScaleIsSet",
+                                                             WithTimes(ExampleDay(), 1, "8:00", "8:45 am pm"),
+                                                             "'8:45 am pm' is not a valid time",
+                                                             {380, 45}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace urokolad

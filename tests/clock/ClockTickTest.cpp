@@ -12,8 +12,8 @@
 namespace urokolad {
 
 void PrintTo(const TClockDisplay& display, std::ostream* out) {
-    *out << "{DayBar " << display.DayBar << ", \"" << display.LessonText << "\", LessonBar " << display.LessonBar
-         << ", \"" << display.MinuteText << "\"}";
+    *out << "{DayBar " << display.DayBar << ", \"" << display.LessonText << "\", LessonBar "
+         << display.LessonBar << ", \"" << display.MinuteText << "\"}";
 }
 
 namespace {
@@ -35,8 +35,8 @@ protected:
     // One tick at the given time; gives the number of warnings it sounded.
     int TickAt(std::int64_t millisecondsSinceMidnight) {
         int sounded = 0;
-        EvaluateTick(sheet, TimeOfDayFromMilliseconds(millisecondsSinceMidnight), lessonScale, warningGiven, display,
-                     [&] { ++sounded; });
+        EvaluateTick(sheet, TimeOfDayFromMilliseconds(millisecondsSinceMidnight), lessonScale, warningGiven,
+                     display, [&] { ++sounded; });
         return sounded;
     }
 
@@ -64,6 +64,8 @@ struct SingleTickCase {
     TClockDisplay shown;
     int warnings;
     std::int32_t flagAfter;
+
+    friend void PrintTo(const SingleTickCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ExampleDayTick : public ClockTick, public ::testing::WithParamInterface<SingleTickCase> {};
@@ -83,22 +85,39 @@ constexpr std::int32_t Given = WarningGivenAlready;
 INSTANTIATE_TEST_SUITE_P(
     Table, ExampleDayTick,
     ::testing::Values(
-        SingleTickCase{"BeforeTheDayNothingIsWrittenAndTheFlagIsArmed", At(7, 59), Given, Untouched, 0, Armed},
+        SingleTickCase{"BeforeTheDayNothingIsWrittenAndTheFlagIsArmed", At(7, 59), Given, Untouched, 0,
+                       Armed},
         SingleTickCase{"AtTheFirstStartExactlyNothingIsWritten", At(8, 0), Given, Untouched, 0, Armed},
-        SingleTickCase{"FirstMillisecondOfTheFirstLesson", At(8, 0, 0, 1), Armed, {0, "Математика", 0, "1"}, 0, Armed},
-        SingleTickCase{"LastMillisecondBeforeTheWarning", At(8, 34, 59, 999), Armed, {34, "Математика", 34, "35"}, 0,
+        SingleTickCase{
+            "FirstMillisecondOfTheFirstLesson", At(8, 0, 0, 1), Armed, {0, "Математика", 0, "1"}, 0, Armed},
+        SingleTickCase{"LastMillisecondBeforeTheWarning",
+                       At(8, 34, 59, 999),
+                       Armed,
+                       {34, "Математика", 34, "35"},
+                       0,
                        Armed},
-        SingleTickCase{"TenMinutesBeforeTheEndTheWarningSounds", At(8, 35), Armed, {35, "Математика", 35, "36"}, 1,
+        SingleTickCase{"TenMinutesBeforeTheEndTheWarningSounds",
+                       At(8, 35),
+                       Armed,
+                       {35, "Математика", 35, "36"},
+                       1,
                        Given},
-        SingleTickCase{"AGivenWarningStaysSilent", At(8, 35, 1), Given, {35, "Математика", 35, "36"}, 0, Given},
-        SingleTickCase{"AtALessonsEndExactlyABreakArmsTheFlag", At(8, 45), Given, {45, "Перерва", 0, ""}, 0, Armed},
-        SingleTickCase{"AtALessonsStartExactlyStillABreak", At(8, 55), Armed, {55, "Перерва", 0, ""}, 0, Armed},
-        SingleTickCase{"TheFirstLessonsLengthTimesEveryWarning", At(9, 30), Armed,
-                       {90, "Українська мова", 35, "36"}, 1, Given},
-        SingleTickCase{"LastMillisecondOfTheDay", At(14, 19, 59, 999), Given, {379, "Фізкультура", 44, "45"}, 0,
+        SingleTickCase{
+            "AGivenWarningStaysSilent", At(8, 35, 1), Given, {35, "Математика", 35, "36"}, 0, Given},
+        SingleTickCase{
+            "AtALessonsEndExactlyABreakArmsTheFlag", At(8, 45), Given, {45, "Перерва", 0, ""}, 0, Armed},
+        SingleTickCase{
+            "AtALessonsStartExactlyStillABreak", At(8, 55), Armed, {55, "Перерва", 0, ""}, 0, Armed},
+        SingleTickCase{"TheFirstLessonsLengthTimesEveryWarning",
+                       At(9, 30),
+                       Armed,
+                       {90, "Українська мова", 35, "36"},
+                       1,
                        Given},
-        SingleTickCase{"AtTheLastEndExactlyNothingIsWrittenAndTheFlagIsArmed", At(14, 20), Given, Untouched, 0,
-                       Armed},
+        SingleTickCase{
+            "LastMillisecondOfTheDay", At(14, 19, 59, 999), Given, {379, "Фізкультура", 44, "45"}, 0, Given},
+        SingleTickCase{"AtTheLastEndExactlyNothingIsWrittenAndTheFlagIsArmed", At(14, 20), Given, Untouched,
+                       0, Armed},
         SingleTickCase{"LateEvening", At(23, 0), Given, Untouched, 0, Armed}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -154,6 +173,8 @@ struct LessonScaleCase {
     const char* name;
     int lessonScale;
     std::vector<std::int64_t> warnings;
+
+    friend void PrintTo(const LessonScaleCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FirstLessonWithScale : public ClockTick, public ::testing::WithParamInterface<LessonScaleCase> {};
@@ -195,6 +216,8 @@ struct FailingTickCase {
     std::int64_t now;
     const char* message;
     TClockDisplay shown;
+
+    friend void PrintTo(const FailingTickCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FailingTick : public ClockTick, public ::testing::WithParamInterface<FailingTickCase> {};
@@ -223,19 +246,28 @@ TDaySheet WithEnd(TDaySheet sheet, int row, std::string end) {
     return sheet;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FailingTick,
-    ::testing::Values(
-        FailingTickCase{"EmptyEditor", TDaySheet{}, At(9, 0), "'' is not a valid time", Untouched},
-        FailingTickCase{"LastEndOnceTheDayHasBegun", WithEnd(ExampleDay(), 7, "14:2O"), At(8, 1),
-                        "'14:2O' is not a valid time", Untouched},
-        FailingTickCase{"EmptyStartOfALaterRowAfterTheMatchingRowIsShown", WithStart(ExampleDay(), 6, ""),
-                        At(9, 0), "'' is not a valid time", {60, "Українська мова", 5, "6"}},
-        FailingTickCase{"EmptyStartOfALaterRowInABreak", WithStart(ExampleDay(), 6, ""), At(8, 50),
-                        "'' is not a valid time", {50, "untouched", -1, "untouched"}},
-        FailingTickCase{"EndOfARowWhoseStartHasPassed", WithEnd(ExampleDay(), 3, "10:3x"), At(10, 0),
-                        "'10:3x' is not a valid time", {120, "untouched", -1, "untouched"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, FailingTick,
+                         ::testing::Values(FailingTickCase{"EmptyEditor", TDaySheet{}, At(9, 0),
+                                                           "'' is not a valid time", Untouched},
+                                           FailingTickCase{"LastEndOnceTheDayHasBegun",
+                                                           WithEnd(ExampleDay(), 7, "14:2O"), At(8, 1),
+                                                           "'14:2O' is not a valid time", Untouched},
+                                           FailingTickCase{"EmptyStartOfALaterRowAfterTheMatchingRowIsShown",
+                                                           WithStart(ExampleDay(), 6, ""),
+                                                           At(9, 0),
+                                                           "'' is not a valid time",
+                                                           {60, "Українська мова", 5, "6"}},
+                                           FailingTickCase{"EmptyStartOfALaterRowInABreak",
+                                                           WithStart(ExampleDay(), 6, ""),
+                                                           At(8, 50),
+                                                           "'' is not a valid time",
+                                                           {50, "untouched", -1, "untouched"}},
+                                           FailingTickCase{"EndOfARowWhoseStartHasPassed",
+                                                           WithEnd(ExampleDay(), 3, "10:3x"),
+                                                           At(10, 0),
+                                                           "'10:3x' is not a valid time",
+                                                           {120, "untouched", -1, "untouched"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClockTick, AnEndIsNotReadBeforeItsRowHasStarted) {
     sheet = WithEnd(ExampleDay(), 3, "10:3x");

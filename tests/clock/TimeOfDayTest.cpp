@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace urokolad {
@@ -17,11 +18,15 @@ struct WeekdayCase {
     const char* name;
     year_month_day date;
     int weekday;
+
+    friend void PrintTo(const WeekdayCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class WeekdayNumberOf : public ::testing::TestWithParam<WeekdayCase> {};
 
-TEST_P(WeekdayNumberOf, CountsFromSundayAsOne) { EXPECT_EQ(WeekdayNumber(GetParam().date), GetParam().weekday); }
+TEST_P(WeekdayNumberOf, CountsFromSundayAsOne) {
+    EXPECT_EQ(WeekdayNumber(GetParam().date), GetParam().weekday);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, WeekdayNumberOf,
                          ::testing::Values(WeekdayCase{"Sunday", 2024y / January / 7, 1},
@@ -78,7 +83,8 @@ TEST_F(InAZoneAheadOfUtc, TodayWeekdayIsTheLocalDatesWeekday) {
     const auto local = system_clock::now() + hours(5) + minutes(30);
     const int expected = WeekdayNumber(year_month_day{floor<days>(local)});
     const int today = TodayWeekday();
-    const int again = WeekdayNumber(year_month_day{floor<days>(system_clock::now() + hours(5) + minutes(30))});
+    const int again =
+        WeekdayNumber(year_month_day{floor<days>(system_clock::now() + hours(5) + minutes(30))});
     if (expected == again) { // Not across local midnight.
         EXPECT_EQ(today, expected);
     }

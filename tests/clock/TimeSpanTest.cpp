@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace urokolad {
 namespace {
 
@@ -15,6 +17,8 @@ struct SpanCase {
     double earlier;
     int wholeMinutes;
     int minuteOfHour;
+
+    friend void PrintTo(const SpanCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SpanBetween : public ::testing::TestWithParam<SpanCase> {};
@@ -36,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SpanCase{"OneHourFiveMinutes", TimeOfDay(9, 5), TimeOfDay(8, 0), 65, 5},
                       SpanCase{"TenHoursFiveMinutes", TimeOfDay(18, 5), TimeOfDay(8, 0), 605, 5},
                       SpanCase{"WholeDayLessAMillisecond", TimeOfDay(23, 59, 59, 999), 0.0, 1439, 59},
-                      SpanCase{"FortyFourMinutesFiftyNineSeconds", TimeOfDay(8, 44, 59, 999), TimeOfDay(8, 0), 44, 44},
+                      SpanCase{"FortyFourMinutesFiftyNineSeconds", TimeOfDay(8, 44, 59, 999), TimeOfDay(8, 0),
+                               44, 44},
                       SpanCase{"MinusFortyFiveMinutes", TimeOfDay(8, 0), TimeOfDay(8, 45), 45, 45},
                       SpanCase{"MinusThirtySeconds", TimeOfDay(12, 0), TimeOfDay(12, 0, 30), 0, 0},
                       SpanCase{"ParsedLessonTimes", ParseTimeText("8:45"), ParseTimeText("8:00"), 45, 45}),
@@ -57,6 +62,8 @@ struct DecimalCase {
     const char* name;
     long long number;
     const char* text;
+
+    friend void PrintTo(const DecimalCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DecimalTextOf : public ::testing::TestWithParam<DecimalCase> {};

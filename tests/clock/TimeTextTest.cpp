@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace urokolad {
 namespace {
 
@@ -11,20 +13,22 @@ struct ValidCase {
     const char* name;
     std::string text;
     int hours, minutes, seconds, milliseconds;
+
+    friend void PrintTo(const ValidCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ValidTimeText : public ::testing::TestWithParam<ValidCase> {};
 
 TEST_P(ValidTimeText, GivesTheExactTimeOfDay) {
     const auto& c = GetParam();
-    const double expected = static_cast<double>(MillisecondsOf(c.hours, c.minutes, c.seconds, c.milliseconds)) / 86400000.0;
+    const double expected =
+        static_cast<double>(MillisecondsOf(c.hours, c.minutes, c.seconds, c.milliseconds)) / 86400000.0;
     EXPECT_EQ(ParseTimeText(c.text), expected) << "'" << c.text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ValidTimeText,
-    ::testing::Values(ValidCase{"HourAlone", "8", 8, 0, 0, 0},
-                      ValidCase{"Midnight", "0", 0, 0, 0, 0},
+    ::testing::Values(ValidCase{"HourAlone", "8", 8, 0, 0, 0}, ValidCase{"Midnight", "0", 0, 0, 0, 0},
                       ValidCase{"MidnightWithMinutes", "00:00", 0, 0, 0, 0},
                       ValidCase{"OneDigitMinutes", "8:5", 8, 5, 0, 0},
                       ValidCase{"TwoDigitFields", "08:05", 8, 5, 0, 0},
@@ -47,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct InvalidCase {
     const char* name;
     std::string text;
+
+    friend void PrintTo(const InvalidCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class InvalidTimeText : public ::testing::TestWithParam<InvalidCase> {};
@@ -61,27 +67,21 @@ TEST_P(InvalidTimeText, FailsWithTheWholeTextInTheMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, InvalidTimeText,
-                         ::testing::Values(InvalidCase{"Empty", ""}, InvalidCase{"BlanksOnly", "   "},
-                                           InvalidCase{"HourTwentyFour", "24:00"},
-                                           InvalidCase{"MinuteSixty", "7:60"},
-                                           InvalidCase{"MinuteSixtyWithBlankInFront", " 7:60"},
-                                           InvalidCase{"SecondSixty", "7:59:60"},
-                                           InvalidCase{"DigitsWithoutSeparator", "0800"},
-                                           InvalidCase{"NothingAfterColon", "8:"},
-                                           InvalidCase{"NoHour", ":30"}, InvalidCase{"DoubleColon", "8::30"},
-                                           InvalidCase{"DecimalSeparatorAfterMinutes", "8.30"},
-                                           InvalidCase{"TrailingColon", "8:30:"},
-                                           InvalidCase{"BlankInsideTheNumbers", "8 30"},
-                                           InvalidCase{"NothingAfterDecimalSeparator", "8:30:15."},
-                                           InvalidCase{"Tab", "8:30\t"},
-                                           InvalidCase{"NineDigits", "999999999"},
-                                           InvalidCase{"ZeroAm", "0 AM"}, InvalidCase{"ThirteenPm", "13 PM"},
-                                           InvalidCase{"TwoDesignators", "AM 8 PM"},
-                                           InvalidCase{"DesignatorCutShort", "8 A"},
-                                           InvalidCase{"BlankInsideTheDesignator", "8 A M"},
-                                           InvalidCase{"CyrillicLetters", "8:30 ранку"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, InvalidTimeText,
+    ::testing::Values(
+        InvalidCase{"Empty", ""}, InvalidCase{"BlanksOnly", "   "}, InvalidCase{"HourTwentyFour", "24:00"},
+        InvalidCase{"MinuteSixty", "7:60"}, InvalidCase{"MinuteSixtyWithBlankInFront", " 7:60"},
+        InvalidCase{"SecondSixty", "7:59:60"}, InvalidCase{"DigitsWithoutSeparator", "0800"},
+        InvalidCase{"NothingAfterColon", "8:"}, InvalidCase{"NoHour", ":30"},
+        InvalidCase{"DoubleColon", "8::30"}, InvalidCase{"DecimalSeparatorAfterMinutes", "8.30"},
+        InvalidCase{"TrailingColon", "8:30:"}, InvalidCase{"BlankInsideTheNumbers", "8 30"},
+        InvalidCase{"NothingAfterDecimalSeparator", "8:30:15."}, InvalidCase{"Tab", "8:30\t"},
+        InvalidCase{"NineDigits", "999999999"}, InvalidCase{"ZeroAm", "0 AM"},
+        InvalidCase{"ThirteenPm", "13 PM"}, InvalidCase{"TwoDesignators", "AM 8 PM"},
+        InvalidCase{"DesignatorCutShort", "8 A"}, InvalidCase{"BlankInsideTheDesignator", "8 A M"},
+        InvalidCase{"CyrillicLetters", "8:30 ранку"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace urokolad

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
 namespace urokolad {
 namespace {
@@ -23,7 +24,9 @@ protected:
         LoadDaySheet(table, selection, view);
     }
 
-    bool TableEquals(const TScheduleTable& other) const { return std::memcmp(&table, &other, sizeof table) == 0; }
+    bool TableEquals(const TScheduleTable& other) const {
+        return std::memcmp(&table, &other, sizeof table) == 0;
+    }
 
     TScheduleTable table{};
     TSelection selection;
@@ -72,6 +75,8 @@ struct WeekEndCase {
     const char* name;
     int day;
     void (*step)(TScheduleTable&, TSelection&, ScheduleView&);
+
+    friend void PrintTo(const WeekEndCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class StepAtTheEndOfTheWeek : public DaySheetOperations, public ::testing::WithParamInterface<WeekEndCase> {};
@@ -114,6 +119,8 @@ struct StartDayCase {
     int today;
     int shownDay;
     const char* caption;
+
+    friend void PrintTo(const StartDayCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PickStartDayOn : public ::testing::TestWithParam<StartDayCase> {};
@@ -128,20 +135,19 @@ TEST_P(PickStartDayOn, ShowsTodayOrMondayAtTheWeekend) {
     EXPECT_EQ(view.dayLabel, GetParam().caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PickStartDayOn,
-                         ::testing::Values(StartDayCase{"Sunday", 1, 2, "Понеділок"},
-                                           StartDayCase{"Monday", 2, 2, "Понеділок"},
-                                           StartDayCase{"Tuesday", 3, 3, "Вівторок"},
-                                           StartDayCase{"Wednesday", 4, 4, "Серерда"},
-                                           StartDayCase{"Thursday", 5, 5, "Четверг"},
-                                           StartDayCase{"Friday", 6, 6, "Пя'тниця"},
-                                           StartDayCase{"Saturday", 7, 2, "Понеділок"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, PickStartDayOn,
+    ::testing::Values(StartDayCase{"Sunday", 1, 2, "Понеділок"}, StartDayCase{"Monday", 2, 2, "Понеділок"},
+                      StartDayCase{"Tuesday", 3, 3, "Вівторок"}, StartDayCase{"Wednesday", 4, 4, "Серерда"},
+                      StartDayCase{"Thursday", 5, 5, "Четверг"}, StartDayCase{"Friday", 6, 6, "Пя'тниця"},
+                      StartDayCase{"Saturday", 7, 2, "Понеділок"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DaySheetOperations, CopyTimesToWeekWritesTheShownTimesIntoEveryWeekdayOfTheTypeInUse) {
     for (int type = 1; type <= 3; ++type) {
         for (int day = 2; day <= 6; ++day) {
-            WriteDaySheet(table, type, day, Day({{"7:00", "7:30", "Урок " + std::to_string(type * 10 + day)}}));
+            WriteDaySheet(table, type, day,
+                          Day({{"7:00", "7:30", "Урок " + std::to_string(type * 10 + day)}}));
         }
     }
     Show(2, 4, ExampleDay());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <ostream>
 
 namespace urokolad {
 namespace {
@@ -12,6 +13,8 @@ struct ErrnoCase {
     int errorNumber;
     int code;
     const char* message;
+
+    friend void PrintTo(const ErrnoCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class InOutErrorFromErrno : public ::testing::TestWithParam<ErrnoCase> {};

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -36,7 +37,9 @@ std::string Pattern(std::size_t size, unsigned seed) {
     return bytes;
 }
 
-std::string BytesOf(const TScheduleTable& table) { return {reinterpret_cast<const char*>(&table), sizeof table}; }
+std::string BytesOf(const TScheduleTable& table) {
+    return {reinterpret_cast<const char*>(&table), sizeof table};
+}
 
 // Each test works in a folder of its own.
 class ScheduleFile : public ::testing::Test {
@@ -130,8 +133,9 @@ TEST_F(ScheduleFile, SavingWithNoFileThereCreatesOneOfTheTablesBytes) {
     SaveScheduleFile(table, view, path);
 
     std::string expected(FileSize, '\0');
-    expected.replace(0, 5, "\x04"
-                           "8:00");
+    expected.replace(0, 5,
+                     "\x04"
+                     "8:00");
     EXPECT_EQ(ReadFile(), expected);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 }
@@ -170,7 +174,8 @@ TEST_F(ScheduleFile, AnExistingFileKeepsItsPermissions) {
 
     SaveScheduleFile(table, view, path);
 
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(ReadFile(), BytesOf(table));
 }
 
@@ -286,6 +291,8 @@ struct FaultCase {
     int errorNumber;
     int code;
     const char* message;
+
+    friend void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SaveUnderFault : public RefusedSave, public ::testing::WithParamInterface<FaultCase> {};

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string_view>
 
 namespace urokolad {
 namespace {
 
-const unsigned char* BytesOf(const TScheduleTable& table) { return reinterpret_cast<const unsigned char*>(&table); }
+const unsigned char* BytesOf(const TScheduleTable& table) {
+    return reinterpret_cast<const unsigned char*>(&table);
+}
 unsigned char* BytesOf(TScheduleTable& table) { return reinterpret_cast<unsigned char*>(&table); }
 
 std::string_view BytesAt(const TScheduleTable& table, std::size_t offset, std::size_t count) {
@@ -21,6 +24,8 @@ struct SlotAddressCase {
     int weekday;
     int slot;
     std::size_t fileOffset;
+
+    friend void PrintTo(const SlotAddressCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SlotAddress : public ::testing::TestWithParam<SlotAddressCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 namespace urokolad {
@@ -25,6 +26,8 @@ struct EncodingCase {
     const char* name;
     std::string utf8;
     std::string bytes;
+
+    friend void PrintTo(const EncodingCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Windows1251Characters : public ::testing::TestWithParam<EncodingCase> {};
@@ -36,10 +39,11 @@ TEST_P(Windows1251Characters, MapBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Windows1251Characters,
-    ::testing::Values(EncodingCase{"Ascii", "8:30 Bell", "8:30 Bell"},
-                      EncodingCase{"CapitalA", "А", "\xC0"}, EncodingCase{"SmallYa", "я", "\xFF"},
-                      EncodingCase{"UkrainianI", "Іі", "\xB2\xB3"}, EncodingCase{"UkrainianYi", "Її", "\xAF\xBF"},
-                      EncodingCase{"UkrainianYe", "Єє", "\xAA\xBA"}, EncodingCase{"UkrainianGhe", "Ґґ", "\xA5\xB4"},
+    ::testing::Values(EncodingCase{"Ascii", "8:30 Bell", "8:30 Bell"}, EncodingCase{"CapitalA", "А", "\xC0"},
+                      EncodingCase{"SmallYa", "я", "\xFF"}, EncodingCase{"UkrainianI", "Іі", "\xB2\xB3"},
+                      EncodingCase{"UkrainianYi", "Її", "\xAF\xBF"},
+                      EncodingCase{"UkrainianYe", "Єє", "\xAA\xBA"},
+                      EncodingCase{"UkrainianGhe", "Ґґ", "\xA5\xB4"},
                       EncodingCase{"Apostrophe", "Пя'тниця", "\xCF\xFF'\xF2\xED\xE8\xF6\xFF"},
                       EncodingCase{"NumeroSign", "№", "\xB9"}, EncodingCase{"Euro", "€", "\x88"},
                       EncodingCase{"UndefinedByteAsC1Control", "\xC2\x98", "\x98"},
@@ -52,16 +56,15 @@ TEST_P(Windows1251Unrepresentable, BecomesQuestionMarks) {
     EXPECT_EQ(EncodeWindows1251(GetParam().utf8), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Windows1251Unrepresentable,
-    ::testing::Values(EncodingCase{"HanCharacter", "урок 日", "\xF3\xF0\xEE\xEA ?"},
-                      EncodingCase{"CharacterOutsideTheBasicPlane", "a😀b", "a?b"},
-                      EncodingCase{"LatinWithAccent", "é", "?"},
-                      EncodingCase{"CutSequence", "\xD0", "?"},
-                      EncodingCase{"StrayContinuationByte", "\x80x", "?x"},
-                      EncodingCase{"OverlongZero", "\xC0\x80", "??"},
-                      EncodingCase{"Surrogate", "\xED\xA0\x80", "???"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Windows1251Unrepresentable,
+                         ::testing::Values(EncodingCase{"HanCharacter", "урок 日", "\xF3\xF0\xEE\xEA ?"},
+                                           EncodingCase{"CharacterOutsideTheBasicPlane", "a😀b", "a?b"},
+                                           EncodingCase{"LatinWithAccent", "é", "?"},
+                                           EncodingCase{"CutSequence", "\xD0", "?"},
+                                           EncodingCase{"StrayContinuationByte", "\x80x", "?x"},
+                                           EncodingCase{"OverlongZero", "\xC0\x80", "??"},
+                                           EncodingCase{"Surrogate", "\xED\xA0\x80", "???"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace urokolad
