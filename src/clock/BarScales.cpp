@@ -10,14 +10,14 @@ void SetBarScales(const TDaySheet& sheet, TBarScales& scales) {
     const TLessonRow& first = sheet.Rows.front();
     const TLessonRow& last = sheet.Rows.back();
 
-    // Each text is parsed in its own statement: the order decides which failure is reported.
+    // Each text is parsed in its own statement, since the order decides which failure is reported;
+    // row 1's start serves both scales.
     const double dayEnd = ParseTimeText(last.EndText);
     const double dayStart = ParseTimeText(first.StartText);
     scales.DayScale = SpanWholeMinutes(dayEnd - dayStart);
 
     const double firstLessonEnd = ParseTimeText(first.EndText);
-    const double firstLessonStart = ParseTimeText(first.StartText);
-    scales.LessonScale = SpanWholeMinutes(firstLessonEnd - firstLessonStart);
+    scales.LessonScale = SpanWholeMinutes(firstLessonEnd - dayStart);
 }
 
 } // namespace urokolad

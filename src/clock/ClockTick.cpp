@@ -5,6 +5,7 @@
 #include "TimeSpan.h"
 #include "TimeText.h"
 
+#include <optional>
 #include <string_view>
 
 namespace urokolad {
@@ -14,15 +15,25 @@ constexpr std::string_view NamelessLessonText = "Вікно";
 constexpr std::string_view BreakText = "Перерва";
 constexpr int WarningMinutesBeforeEnd = 10;
 
-// Parses row 1's start first and row 7's end only when the start has passed.
-bool IsInsideDaySpan(const TDaySheet& sheet, double now) {
-    return ParseTimeText(sheet.Rows.front().StartText) < now &&
-           now < ParseTimeText(sheet.Rows.back().EndText);
+// A tick parses each text at most once and reuses its time: parsing it again could neither give
+// another time nor fail.
+
+// Row 1's start when now lies strictly inside the day; row 7's end is parsed only once the day has begun.
+std::optional<double> DayStartIfInsideDay(const TDaySheet& sheet, double now) {
+    const double dayStart = ParseTimeText(sheet.Rows.front().StartText);
+    if (!(dayStart < now && now < ParseTimeText(sheet.Rows.back().EndText))) {
+        return std::nullopt;
+    }
+    return dayStart;
 }
 
-// Parses the end only when the start has passed.
-bool IsRunning(const TLessonRow& row, double now) {
-    return ParseTimeText(row.StartText) < now && now < ParseTimeText(row.EndText);
+// The row's start when now lies strictly inside the row; its end is parsed only once its start has passed.
+std::optional<double> StartIfRunning(const TLessonRow& row, double now) {
+    const double start = ParseTimeText(row.StartText);
+    if (!(start < now && now < ParseTimeText(row.EndText))) {
+        return std::nullopt;
+    }
+    return start;
 }
 
 void ShowLesson(const TLessonRow& row, int minute, TClockDisplay& display) {
@@ -41,19 +52,22 @@ void ShowBreak(TClockDisplay& display) {
 
 void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, std::int32_t& warningGiven,
                   TClockDisplay& display, WarningSoundRef warningSound) {
-    if (!IsInsideDaySpan(sheet, now)) {
+    const std::optional<double> dayStart = DayStartIfInsideDay(sheet, now);
+    if (!dayStart) {
+        // Armed again overnight, so the first lesson of the next morning gets its warning.
         warningGiven = WarningArmed;
         return;
     }
-    display.DayBar = SpanWholeMinutes(now - ParseTimeText(sheet.Rows.front().StartText));
+    display.DayBar = SpanWholeMinutes(now - *dayStart);
 
     bool inLesson = false;
     for (const TLessonRow& row : sheet.Rows) {
-        if (!IsRunning(row, now)) {
+        const std::optional<double> start = StartIfRunning(row, now);
+        if (!start) {
             continue;
         }
         inLesson = true;
-        const int minute = SpanMinuteOfHour(now - ParseTimeText(row.StartText));
+        const int minute = SpanMinuteOfHour(now - *start);
         ShowLesson(row, minute, display);
         if (lessonScale - minute == WarningMinutesBeforeEnd && warningGiven == WarningArmed) {
             warningSound();
