@@ -15,8 +15,8 @@ constexpr std::string_view NamelessLessonText = "Вікно";
 constexpr std::string_view BreakText = "Перерва";
 constexpr int WarningMinutesBeforeEnd = 10;
 
-// A tick parses each text at most once and reuses its time: parsing it again could neither give
-// another time nor fail.
+// Each helper hands back the start time it parsed, and the spans are taken from that time: parsing
+// the text again could neither give another time nor fail.
 
 // Row 1's start when now lies strictly inside the day; row 7's end is parsed only once the day has begun.
 std::optional<double> DayStartIfInsideDay(const TDaySheet& sheet, double now) {
