@@ -1,0 +1,76 @@
+// The picture button.
+#include "PictureButton.h"
+
+#include "JpegDecoder.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace urokolad {
+namespace {
+
+constexpr int ToolTipDelayMilliseconds = 500;
+constexpr int ToolTipShownMilliseconds = 2500;
+
+QImage DecodeResource(const QString& resource) {
+    QFile file(resource);
+    return file.open(QIODevice::ReadOnly) ? DecodeJpeg(file.readAll()) : QImage();
+}
+
+} // namespace
+
+TPictureButton::TPictureButton(QWidget* parent, QRect place, QString resource, QString toolTip)
+    : QWidget(parent), resource_(std::move(resource)) {
+    setGeometry(place);
+    setToolTip(toolTip);
+    setFocusPolicy(Qt::NoFocus);
+    toolTipDelay_.setSingleShot(true);
+    toolTipDelay_.setInterval(ToolTipDelayMilliseconds);
+    QObject::connect(&toolTipDelay_, &QTimer::timeout, this, [this] { ShowToolTip(); });
+}
+
+bool TPictureButton::event(QEvent* event) {
+    // The tooltip keeps its own times, not the style's.
+    if (event->type() == QEvent::ToolTip) {
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TPictureButton::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) {
+        picture_ = DecodeResource(resource_);
+    }
+    // Opaque at its natural size in the top-left corner: a control taller than the picture shows
+    // its parent's colour below it.
+    QPainter(this).drawImage(QPoint(0, 0), picture_);
+}
+
+void TPictureButton::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void TPictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (clicked && clickHandler_) {
+        clickHandler_();
+    }
+}
+
+void TPictureButton::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
+
+void TPictureButton::enterEvent(QEnterEvent*) { toolTipDelay_.start(); }
+
+void TPictureButton::leaveEvent(QEvent*) {
+    toolTipDelay_.stop();
+    QToolTip::hideText();
+}
+
+void TPictureButton::ShowToolTip() {
+    QToolTip::showText(QCursor::pos(), toolTip(), this, rect(), ToolTipShownMilliseconds);
+}
+
+} // namespace urokolad

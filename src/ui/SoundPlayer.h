@@ -1,0 +1,39 @@
+// Playing the program's sounds by bare file name, without waiting.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <string_view>
+
+struct ca_context;
+
+namespace urokolad {
+
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // Starts the sound and returns at once; never fails and never reports.
+    virtual void Play(std::string_view soundName) = 0;
+};
+
+// Plays through libcanberra's PulseAudio backend. A name is looked up in the working directory,
+// then among the program's bundled sounds; where neither has it, the desktop's "bell" event sound
+// plays, and failing that the system beep. A new sound cuts off the one still playing. With no
+// audio device there is silence.
+class CanberraSoundPlayer : public SoundPlayer {
+public:
+    explicit CanberraSoundPlayer(QString bundledSoundsFolder);
+    ~CanberraSoundPlayer() override;
+
+    void Play(std::string_view soundName) override;
+
+private:
+    bool PlayFile(const QString& path);
+    bool PlayBell();
+
+    QString bundledSoundsFolder_;
+    ca_context* context_ = nullptr; // Made on the first play, not at start-up.
+};
+
+} // namespace urokolad

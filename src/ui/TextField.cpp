@@ -1,0 +1,63 @@
+// The day editor's text field.
+#include "TextField.h"
+
+#include "KeyFilters.h"
+#include "schedule/Windows1251.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace urokolad {
+namespace {
+
+QString ThroughWindows1251(const QString& text) {
+    return QString::fromStdString(DecodeWindows1251(EncodeWindows1251(text.toStdString())));
+}
+
+// Keys that carry text but are no characters pass no filter: Tab and Shift+Tab move the focus,
+// Delete comes from a real X server with the text "\x7f", and shortcuts such as Ctrl+Z carry a
+// control character.
+bool IsTypedCharacter(const QKeyEvent& event) {
+    const QString text = event.text();
+    const bool isShortcut = event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    return !text.isEmpty() && text != u'\t' && text != u'\x7f' && !isShortcut;
+}
+
+class Windows1251Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override {
+        input = ThroughWindows1251(input);
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TEdit::KeepToWindows1251() { setValidator(new Windows1251Validator(this)); }
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (!keyPressHook_ || !IsTypedCharacter(*event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    std::string accepted;
+    for (const char typed : EncodeWindows1251(event->text().toStdString())) {
+        auto key = static_cast<unsigned char>(typed);
+        keyPressHook_(key);
+        if (key != DroppedKey) {
+            accepted += static_cast<char>(key);
+        }
+    }
+    const QString taken = QString::fromStdString(DecodeWindows1251(accepted));
+    if (taken == event->text()) {
+        QLineEdit::keyPressEvent(event);
+    } else if (!taken.isEmpty()) {
+        insert(taken);
+    }
+}
+
+} // namespace urokolad

@@ -1,0 +1,15 @@
+// The system clock as the window reads it; tests put a clock of their own in its place.
+#pragma once
+
+#include "clock/TimeOfDay.h"
+
+namespace urokolad {
+
+class WallClock {
+public:
+    virtual ~WallClock() = default;
+    virtual double TimeOfDay() const { return CurrentTimeOfDay(); }
+    virtual int Weekday() const { return TodayWeekday(); }
+};
+
+} // namespace urokolad
