@@ -235,7 +235,10 @@ void TForm1::Connect() {
     img2->SetClickHandler(Guarded(&TForm1::img2Click));
     img3->SetClickHandler(Guarded(&TForm1::img3Click));
     img4->SetClickHandler(Guarded(&TForm1::img4Click));
-    connect(tmr1, &QTimer::timeout, this, Guarded(&TForm1::tmr1Timer));
+    // Queued, so that the tick runs outside the timer's own event: Qt does not fire a timer again
+    // while its event is being handled, and the clock must go on ticking behind an error box that a
+    // failing tick opened.
+    connect(tmr1, &QTimer::timeout, this, Guarded(&TForm1::tmr1Timer), Qt::QueuedConnection);
     connect(N2, &QAction::triggered, this, Guarded(&TForm1::N2Click));
     connect(N3, &QAction::triggered, this, Guarded(&TForm1::N3Click));
     connect(N4, &QAction::triggered, this, Guarded(&TForm1::N4Click));

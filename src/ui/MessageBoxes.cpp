@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <optional>
 
@@ -51,7 +52,9 @@ void ShowBox(const QString& message, std::optional<QStyle::StandardPixmap> icon)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     box.adjustSize();
-    box.move(screen.center() - box.rect().center());
+    box.winId(); // Creates the platform window, whose frame the centring includes.
+    const QSize outer = box.size().grownBy(box.windowHandle()->frameMargins());
+    box.move(screen.center() - QPoint(outer.width() / 2, outer.height() / 2));
     // Escape closes a QDialog as the cancel button would.
     box.exec();
 }

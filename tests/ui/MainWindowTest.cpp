@@ -1,0 +1,597 @@
+#include "ui/MainWindow.h"
+
+#include "WindowFakes.h"
+#include "clock/TimeOfDay.h"
+#include "fixtures/Days.h"
+#include "schedule/DaySheetOperations.h"
+
+#include <QFile>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace urokolad {
+namespace {
+
+using testing::ExampleDay;
+
+// A complete schedule file: the example day on every weekday of every type; type 2 names its
+// first lesson differently, so a switch of types shows.
+QByteArray CompleteFile(const std::function<void(TScheduleTable&)>& change = {}) {
+    TScheduleTable table{};
+    for (int type = 1; type <= ScheduleTypeCount; ++type) {
+        for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
+            WriteDaySheet(table, type, weekday, ExampleDay());
+        }
+    }
+    WriteSlot(table, 2, 2, NameSlot(1), "Класна година");
+    if (change) {
+        change(table);
+    }
+    return {reinterpret_cast<const char*>(&table), sizeof table};
+}
+
+// Types each character as a key press carrying it; QTest's own typing knows only Latin-1.
+void TypeCharacters(QWidget* field, const QString& characters) {
+    for (const QChar character : characters) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(field, character.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+const QString MissingMessage = QStringLiteral("Данні про розклад відсутні. Заповніть їх і збережіть!");
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    void WriteScheduleFile(const QByteArray& bytes) {
+        QFile file(SchedulePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray ReadScheduleFile() {
+        QFile file(SchedulePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString SchedulePath() const { return folder_->filePath(QStringLiteral("data.txt")); }
+
+    void Open() {
+        window_ = std::make_unique<TForm1>(TWindowServices{boxes_, sounds_, clock_, SchedulePath().toStdString()});
+    }
+    TForm1& Window() { return *window_; }
+    template <typename Widget = QWidget>
+    Widget* Find(const QString& name) {
+        return Window().findChild<Widget*>(name);
+    }
+    QString Text(const char* field) { return Find<QLineEdit>(QString::fromLatin1(field))->text(); }
+    QStringList RowTexts(int row) {
+        const char* const fields[7][3] = {{"edt1", "edt2", "edt11"},   {"edt10", "edt3", "edt12"},
+                                          {"edt8", "edt4", "edt13"},   {"edt9", "edt5", "edt14"},
+                                          {"edt6", "edt7", "edt15"},   {"edt16", "edt18", "edt20"},
+                                          {"edt17", "edt19", "edt21"}};
+        return {Text(fields[row - 1][0]), Text(fields[row - 1][1]), Text(fields[row - 1][2])};
+    }
+    void Click(TPictureButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(36, 36)); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    testing::RecordingBoxes boxes_;
+    testing::RecordingSounds sounds_;
+    testing::SetClock clock_;
+    std::unique_ptr<TForm1> window_;
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        boxes_ = {};
+        sounds_ = {};
+        clock_.timeOfDay = TimeOfDay(7, 0);
+        clock_.weekday = 2;
+    }
+    void cleanup() { window_.reset(); }
+
+    void controlsStandInTheirPlaces_data();
+    void controlsStandInTheirPlaces();
+    void fontsAndColours_data();
+    void fontsAndColours();
+    void windowHasItsCaptionMenuAndOuterSize();
+    void tabWalksTheFieldsRowByRowAndWraps();
+
+    void keyFiltersPassRewriteOrDropCharacters_data();
+    void keyFiltersPassRewriteOrDropCharacters();
+    void backspaceDeletesInATimeField();
+
+    void startUp_data();
+    void startUp();
+    void startUpOnAWeekendShowsMonday();
+
+    void stepButtonsStoreTheShownDayAndShowTheNext();
+    void aDoubleClickStepsOnce();
+    void saveButtonWritesWhatTheUserSees();
+    void copyButtonCopiesTheTimesToTheWeek();
+    void scheduleTypeSwitchShowsTheTypeAndPlaysItsSound();
+    void scheduleTypeSwitchWhileOnSetsTheScalesAndMayFail();
+    void soundTestPlaysTheWarning();
+    void switchingOnDoesNotRestartARunningClock();
+    void switchingOffClearsTheLesson();
+
+    void aTickShowsTheLessonAndSoundsTheWarning();
+    void aTickThatChangesNothingRepaintsNothing();
+    void aFailingTickShowsWhatItWroteBeforeTheFailure();
+    void failingTicksNeverStackErrorBoxes();
+};
+
+void MainWindowTest::controlsStandInTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place"); // Width 0: the control follows its text.
+
+    QTest::newRow("lesson label") << "lbllurok" << "Surface" << QRect(89, 24, 0, 36);
+    QTest::newRow("clock indicator") << "panel2" << "Surface" << QRect(360, 8, 121, 89);
+    QTest::newRow("day editor panel") << "Panel1" << "Surface" << QRect(96, 104, 393, 449);
+    QTest::newRow("day bar") << "ProgressBar1" << "Surface" << QRect(40, 104, 41, 497);
+    QTest::newRow("lesson bar") << "ProgressBar2" << "Surface" << QRect(504, 104, 41, 497);
+    QTest::newRow("credit line") << "lbl1" << "Surface" << QRect(168, 584, 0, 20);
+    QTest::newRow("feedback line") << "lbl2" << "Surface" << QRect(80, 616, 0, 20);
+    QTest::newRow("minute label") << "lblchas" << "panel2" << QRect(24, 8, 0, 76);
+    QTest::newRow("weekday label") << "lblDen" << "Panel1" << QRect(123, 8, 0, 24);
+    QTest::newRow("previous weekday") << "img2" << "Panel1" << QRect(17, 368, 72, 73);
+    QTest::newRow("next weekday") << "img1" << "Panel1" << QRect(113, 368, 72, 73);
+    QTest::newRow("save") << "img3" << "Panel1" << QRect(201, 368, 72, 73);
+    QTest::newRow("copy times") << "img4" << "Panel1" << QRect(289, 368, 72, 73);
+    const char* const fields[7][3] = {{"edt1", "edt2", "edt11"}, {"edt10", "edt3", "edt12"}, {"edt8", "edt4", "edt13"},
+                                      {"edt9", "edt5", "edt14"}, {"edt6", "edt7", "edt15"},  {"edt16", "edt18", "edt20"},
+                                      {"edt17", "edt19", "edt21"}};
+    const int lefts[3] = {16, 104, 192};
+    const int widths[3] = {81, 81, 185};
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QString name = QString::fromLatin1(fields[row][column]);
+            QTest::addRow("%s", fields[row][column])
+                << name << "Panel1" << QRect(lefts[column], 40 + 48 * row, widths[column], 35);
+        }
+    }
+}
+
+void MainWindowTest::controlsStandInTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    Open();
+
+    QWidget* control = Find(name);
+    QVERIFY2(control != nullptr, qPrintable(name));
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->pos(), place.topLeft());
+    QCOMPARE(control->height(), place.height());
+    if (place.width() > 0) {
+        QCOMPARE(control->width(), place.width());
+    }
+}
+
+void MainWindowTest::fontsAndColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("textColour");
+
+    const QColor windowText = QPalette().color(QPalette::WindowText);
+    QTest::newRow("field") << "edt7" << "Courier New" << 24 << false << QPalette().color(QPalette::Text);
+    QTest::newRow("lesson") << "lbllurok" << "Times New Roman" << 32 << false << windowText;
+    QTest::newRow("minute") << "lblchas" << "Times New Roman" << 67 << true << QColor(0, 0, 128);
+    QTest::newRow("weekday") << "lblDen" << "MS Sans Serif" << 19 << false << QColor(255, 255, 255);
+    QTest::newRow("credit") << "lbl1" << "MS Sans Serif" << 16 << false << windowText;
+    QTest::newRow("feedback") << "lbl2" << "MS Sans Serif" << 16 << false << windowText;
+}
+
+void MainWindowTest::fontsAndColours() {
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QColor, textColour);
+    Open();
+
+    QWidget* control = Find(name);
+    QCOMPARE(control->font().family(), family);
+    QCOMPARE(control->font().pixelSize(), pixelSize);
+    QCOMPARE(control->font().bold(), bold);
+    const auto role = qobject_cast<QLineEdit*>(control) ? QPalette::Text : QPalette::WindowText;
+    QCOMPARE(control->palette().color(role), textColour);
+}
+
+void MainWindowTest::windowHasItsCaptionMenuAndOuterSize() {
+    Open();
+
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
+    QCOMPARE(Window().pos(), QPoint(325, 7));
+    QCOMPARE(Window().size(), QSize(601, 698)); // The offscreen platform draws no frame.
+    QCOMPARE(Find("Panel1")->palette().color(QPalette::Window), QColor(0, 0, 128));
+    QCOMPARE(Find("panel2")->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(Window().tmr1->isActive(), false);
+    QCOMPARE(Window().tmr1->interval(), 1000);
+    QCOMPARE(Window().tmr1->timerType(), Qt::PreciseTimer);
+
+    QStringList menu;
+    for (QMenu* entry : {Window().Hj1, Window().N1}) {
+        QStringList items;
+        for (QAction* item : entry->actions()) {
+            items << item->objectName() + u'=' + item->text();
+        }
+        menu << entry->objectName() + u'=' + entry->title() + u'[' + items.join(u',') + u']';
+    }
+    QCOMPARE(menu, (QStringList{QStringLiteral("Hj1=Робота[N2=Увімкнути,N3=Вимкнути,N4=Тест звуку]"),
+                                QStringLiteral("N1=Розклад[N11=1 тип розкладу,N21=2 тип розкладу,N31=3 тип розкладу]")}));
+    QCOMPARE(Find<QLabel>("lbl2")->text(), QStringLiteral("Побажання та пропозиції пишіть на bells@school.example"));
+}
+
+void MainWindowTest::tabWalksTheFieldsRowByRowAndWraps() {
+    Open();
+    Window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    QCOMPARE(QApplication::focusWidget(), Find("edt1"));
+
+    QStringList walked;
+    for (int step = 0; step < 21; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked.join(u' '),
+             QStringLiteral("edt2 edt11 edt10 edt3 edt12 edt8 edt4 edt13 edt9 edt5 edt14 edt6 edt7 edt15 edt16 "
+                            "edt18 edt20 edt17 edt19 edt21 edt1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("edt21"));
+}
+
+void MainWindowTest::keyFiltersPassRewriteOrDropCharacters_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("first start drops a full stop") << "edt1" << "8.30" << "830";
+    QTest::newRow("first start drops a comma") << "edt1" << "8,30" << "830";
+    QTest::newRow("first start takes colons") << "edt1" << "8::3" << "8::3";
+    QTest::newRow("end turns a full stop into a colon") << "edt2" << "8.30" << "8:30";
+    QTest::newRow("end turns a comma into a colon") << "edt2" << "8,30" << "8:30";
+    QTest::newRow("digits without a shape") << "edt17" << "1234" << "1234";
+    QTest::newRow("semicolon and slash dropped") << "edt10" << "1;/2" << "12";
+    QTest::newRow("letters, blank and dash dropped") << "edt19" << "9a m-5" << "95";
+    QTest::newRow("Cyrillic letters dropped") << "edt5" << "7год" << "7";
+    QTest::newRow("characters outside Windows-1251 dropped") << "edt6" << "7日" << "7";
+    QTest::newRow("name field takes every character") << "edt11" << "Фізика 7-А, каб. 12" << "Фізика 7-А, каб. 12";
+    QTest::newRow("name field shows what will be saved") << "edt21" << "Музика ♪" << "Музика ?";
+}
+
+void MainWindowTest::keyFiltersPassRewriteOrDropCharacters() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Open();
+
+    TypeCharacters(Find(field), typed);
+
+    QCOMPARE(Text(field.toLatin1().constData()), shown);
+}
+
+void MainWindowTest::backspaceDeletesInATimeField() {
+    Open();
+    auto* field = Find<QLineEdit>("edt2");
+    QTest::keyClicks(field, QStringLiteral("8:455"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(field->text(), QStringLiteral("8:45"));
+}
+
+void MainWindowTest::startUp_data() {
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("information");
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<QStringList>("firstRow");
+    QTest::addColumn<int>("dayScale");
+    QTest::addColumn<int>("lessonScale");
+
+    const QStringList emptyRow{QString(), QString(), QString()};
+    const QStringList exampleRow{QStringLiteral("8:00"), QStringLiteral("8:45"), QStringLiteral("Математика")};
+    QTest::newRow("no file") << false << QByteArray() << QStringList{MissingMessage} << QStringList() << emptyRow
+                             << 100 << 45;
+    QTest::newRow("empty file") << true << QByteArray() << QStringList() << QStringList{"'' is not a valid time"}
+                                << emptyRow << 100 << 45;
+    QTest::newRow("complete file") << true << CompleteFile() << QStringList() << QStringList() << exampleRow << 380
+                                   << 45;
+    QTest::newRow("day with an empty last end")
+        << true << CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 2, EndSlot(7), ""); })
+        << QStringList() << QStringList{"'' is not a valid time"} << exampleRow << 100 << 45;
+    QTest::newRow("day with a bad first end")
+        << true << CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 2, EndSlot(1), "8:4S"); })
+        << QStringList() << QStringList{"'8:4S' is not a valid time"} << QStringList{"8:00", "8:4S", "Математика"}
+        << 380 << 45;
+}
+
+void MainWindowTest::startUp() {
+    QFETCH(bool, fileExists);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, information);
+    QFETCH(QStringList, errors);
+    QFETCH(QStringList, firstRow);
+    QFETCH(int, dayScale);
+    QFETCH(int, lessonScale);
+    if (fileExists) {
+        WriteScheduleFile(content);
+    }
+
+    Open();
+
+    QCOMPARE(boxes_.information, information);
+    QCOMPARE(boxes_.errors, errors);
+    QCOMPARE(RowTexts(1), firstRow);
+    QCOMPARE(Window().ProgressBar1->Maximum(), dayScale);
+    QCOMPARE(Window().ProgressBar2->Maximum(), lessonScale);
+    QCOMPARE(Window().ProgressBar1->Position(), 0);
+    QCOMPARE(Window().lblDen->text(), QStringLiteral("Понеділок"));
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
+    QCOMPARE(Window().tmr1->isActive(), false);
+    QVERIFY(sounds_.played.isEmpty());
+}
+
+void MainWindowTest::startUpOnAWeekendShowsMonday() {
+    WriteScheduleFile(CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 4, NameSlot(1), "Серединна"); }));
+    clock_.weekday = 7;
+    Open();
+    QCOMPARE(Window().lblDen->text(), QStringLiteral("Понеділок"));
+    QCOMPARE(Window().Selection().CurrentDay, 2);
+
+    window_.reset();
+    clock_.weekday = 4;
+    Open();
+    QCOMPARE(Window().lblDen->text(), QStringLiteral("Серерда"));
+    QCOMPARE(RowTexts(1).last(), QStringLiteral("Серединна"));
+}
+
+void MainWindowTest::stepButtonsStoreTheShownDayAndShowTheNext() {
+    WriteScheduleFile(CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 3, NameSlot(1), "Алгебра"); }));
+    Open();
+    Window().lbllurok->SetCaption(QStringLiteral("Перерва"));
+    Find<QLineEdit>("edt11")->setText(QStringLiteral("Геометрія"));
+
+    Click(Window().img1);
+
+    QCOMPARE(Window().lblDen->text(), QStringLiteral("Вівторок"));
+    QCOMPARE(RowTexts(1).last(), QStringLiteral("Алгебра"));
+    QCOMPARE(ReadSlot(Window().Table(), 1, 2, NameSlot(1)), "Геометрія");
+    QCOMPARE(Window().lbllurok->text(), QString());
+
+    Click(Window().img2);
+    QCOMPARE(Window().lblDen->text(), QStringLiteral("Понеділок"));
+    QCOMPARE(RowTexts(1).last(), QStringLiteral("Геометрія"));
+
+    Click(Window().img2); // Monday has no previous day.
+    QCOMPARE(Window().lblDen->text(), QStringLiteral("Понеділок"));
+}
+
+void MainWindowTest::aDoubleClickStepsOnce() {
+    WriteScheduleFile(CompleteFile());
+    Open();
+
+    // What a double click delivers: press, release, then the second press followed by the double
+    // click event, and the last release.
+    const QPointF centre(36, 36);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, centre, Window().img1->mapToGlobal(centre), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(Window().img1, &event);
+    }
+
+    QCOMPARE(Window().lblDen->text(), QStringLiteral("Вівторок"));
+
+    // A press outside the picture and a release over it is no click either.
+    QTest::mousePress(Window().Panel1, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(Window().img1, Qt::LeftButton, {}, QPoint(36, 36));
+    QCOMPARE(Window().lblDen->text(), QStringLiteral("Вівторок"));
+}
+
+void MainWindowTest::saveButtonWritesWhatTheUserSees() {
+    const QByteArray original = CompleteFile();
+    WriteScheduleFile(original);
+    Open();
+
+    Click(Window().img3);
+    QCOMPARE(ReadScheduleFile(), original);
+    QCOMPARE(boxes_.information, QStringList{QStringLiteral("Данні збережено у файл data.txt")});
+
+    Find<QLineEdit>("edt12")->setText(QStringLiteral("Астрономія"));
+    Click(Window().img3);
+    TScheduleTable saved{};
+    std::memcpy(&saved, ReadScheduleFile().constData(), sizeof saved);
+    QCOMPARE(ReadSlot(saved, 1, 2, NameSlot(2)), "Астрономія");
+}
+
+void MainWindowTest::copyButtonCopiesTheTimesToTheWeek() {
+    WriteScheduleFile(CompleteFile());
+    Open();
+    Find<QLineEdit>("edt1")->setText(QStringLiteral("8:30"));
+
+    Click(Window().img4);
+
+    for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
+        QCOMPARE(ReadSlot(Window().Table(), 1, weekday, StartSlot(1)), "8:30");
+    }
+    QCOMPARE(boxes_.information, QStringList{QStringLiteral("Розклад дзвінків скопійовано по поточному дню")});
+}
+
+void MainWindowTest::scheduleTypeSwitchShowsTheTypeAndPlaysItsSound() {
+    WriteScheduleFile(CompleteFile());
+    Open();
+    Find<QLineEdit>("edt11")->setText(QStringLiteral("Typed, not stored"));
+
+    Window().N21->trigger();
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
+    QCOMPARE(RowTexts(1).last(), QStringLiteral("Класна година"));
+    QCOMPARE(sounds_.played, QStringList{QStringLiteral("newemail.wav")});
+
+    Window().N11->trigger();
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
+    QCOMPARE(RowTexts(1).last(), QStringLiteral("Математика"));
+
+    Window().N31->trigger();
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 3"));
+    QCOMPARE(Window().Selection().ScheduleType, 3);
+    QCOMPARE(sounds_.played.size(), 3);
+}
+
+void MainWindowTest::scheduleTypeSwitchWhileOnSetsTheScalesAndMayFail() {
+    WriteScheduleFile(CompleteFile([](TScheduleTable& table) {
+        WriteSlot(table, 2, 2, EndSlot(1), "8:40");
+        WriteSlot(table, 3, 2, EndSlot(7), "");
+    }));
+    Open();
+    Window().N21->trigger(); // Off: the scales stay.
+    QCOMPARE(Window().ProgressBar2->Maximum(), 45);
+
+    Window().N2->trigger();
+    Window().N21->trigger();
+    QCOMPARE(Window().ProgressBar2->Maximum(), 40);
+
+    Window().N31->trigger();
+    QCOMPARE(boxes_.errors, QStringList{QStringLiteral("'' is not a valid time")});
+    QCOMPARE(Window().Selection().ScheduleType, 3);
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
+    QCOMPARE(sounds_.played.size(), 2);
+}
+
+void MainWindowTest::soundTestPlaysTheWarning() {
+    Open();
+    Window().N4->trigger();
+    QCOMPARE(sounds_.played, QStringList{QStringLiteral("notify.wav")});
+}
+
+void MainWindowTest::switchingOnDoesNotRestartARunningClock() {
+    Open();
+    Window().N2->trigger();
+    QCOMPARE(Window().panel2->palette().color(QPalette::Window), QColor(166, 202, 240));
+    QTest::qWait(300);
+    const int remaining = Window().tmr1->remainingTime();
+
+    Window().N2->trigger();
+
+    QVERIFY2(Window().tmr1->remainingTime() <= remaining, "the period started again");
+}
+
+void MainWindowTest::switchingOffClearsTheLesson() {
+    WriteScheduleFile(CompleteFile());
+    clock_.timeOfDay = TimeOfDay(8, 20);
+    Open();
+    Window().N2->trigger();
+    Window().tmr1Timer();
+
+    Window().N3->trigger();
+
+    QCOMPARE(Window().tmr1->isActive(), false);
+    QCOMPARE(Window().lbllurok->text(), QString());
+    QCOMPARE(Window().lblchas->text(), QString());
+    QCOMPARE(Window().ProgressBar2->Position(), 0);
+    QCOMPARE(Window().ProgressBar1->Position(), 20);
+    QCOMPARE(Window().panel2->palette().color(QPalette::Window), QColor(0, 0, 255));
+}
+
+void MainWindowTest::aTickShowsTheLessonAndSoundsTheWarning() {
+    WriteScheduleFile(CompleteFile());
+    clock_.timeOfDay = TimeOfDay(8, 35);
+    Open();
+    Window().N2->trigger();
+
+    QTRY_COMPARE_WITH_TIMEOUT(Window().lbllurok->text(), QStringLiteral("Математика"), 3000);
+
+    QCOMPARE(Window().lblchas->text(), QStringLiteral("36"));
+    QCOMPARE(Window().ProgressBar1->Position(), 35);
+    QCOMPARE(Window().ProgressBar2->Position(), 35);
+    QCOMPARE(sounds_.played, QStringList{QStringLiteral("notify.wav")});
+    QCOMPARE(Window().WarningGiven(), WarningGivenAlready);
+
+    clock_.timeOfDay = TimeOfDay(8, 50);
+    Window().tmr1Timer();
+    QCOMPARE(Window().lbllurok->text(), QStringLiteral("Перерва"));
+    QCOMPARE(Window().lblchas->text(), QString());
+    QCOMPARE(Window().WarningGiven(), WarningArmed);
+}
+
+// Counts the paints of the clock's controls.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+void MainWindowTest::aTickThatChangesNothingRepaintsNothing() {
+    WriteScheduleFile(CompleteFile());
+    clock_.timeOfDay = TimeOfDay(8, 20, 1);
+    Open();
+    Window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window()));
+    Window().tmr1Timer();
+    QTest::qWait(50);
+    PaintCounter counter;
+    for (QWidget* control : {static_cast<QWidget*>(Window().lbllurok), static_cast<QWidget*>(Window().lblchas),
+                             static_cast<QWidget*>(Window().ProgressBar1), static_cast<QWidget*>(Window().ProgressBar2)}) {
+        control->installEventFilter(&counter);
+    }
+
+    clock_.timeOfDay = TimeOfDay(8, 20, 2);
+    Window().tmr1Timer();
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 0);
+
+    clock_.timeOfDay = TimeOfDay(8, 21, 1);
+    Window().tmr1Timer();
+    QTRY_VERIFY(counter.paints > 0);
+}
+
+void MainWindowTest::aFailingTickShowsWhatItWroteBeforeTheFailure() {
+    WriteScheduleFile(CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 2, StartSlot(6), ""); }));
+    clock_.timeOfDay = TimeOfDay(9, 0);
+    Open();
+    Window().N2->trigger();
+
+    QTRY_COMPARE_WITH_TIMEOUT(boxes_.errors.size(), 1, 3000);
+
+    QCOMPARE(boxes_.errors.first(), QStringLiteral("'' is not a valid time"));
+    QCOMPARE(Window().lbllurok->text(), QStringLiteral("Українська мова"));
+    QCOMPARE(Window().ProgressBar1->Position(), 60);
+    QVERIFY(Window().tmr1->isActive());
+}
+
+void MainWindowTest::failingTicksNeverStackErrorBoxes() {
+    Open(); // No file: an empty editor, so every tick fails.
+    Window().N2->trigger();
+    Window().tmr1->setInterval(1); // A storm: many failing ticks while each box is open.
+    boxes_.whileErrorBoxOpen = [] { QTest::qWait(100); };
+
+    QTRY_COMPARE_WITH_TIMEOUT(boxes_.errors.size(), 3, 5000);
+
+    QCOMPARE(boxes_.mostOpenErrorBoxes, 1);
+    QVERIFY(Window().Failures().FailuresHeldBack() > 20);
+    QCOMPARE(boxes_.errors.first(), QStringLiteral("'' is not a valid time"));
+    QVERIFY(Window().tmr1->isActive());
+    QCOMPARE(Window().panel2->palette().color(QPalette::Window), QColor(166, 202, 240));
+}
+
+} // namespace urokolad
+
+QTEST_MAIN(urokolad::MainWindowTest)
+#include "MainWindowTest.moc"

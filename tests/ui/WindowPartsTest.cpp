@@ -1,0 +1,264 @@
+#include "ui/JpegDecoder.h"
+#include "ui/KeyFilters.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PictureButton.h"
+#include "ui/ProgressBar.h"
+#include "ui/SoundPlayer.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace urokolad {
+namespace {
+
+// JPEG keeps colours only to within a few steps.
+bool IsNear(const QColor& colour, const QColor& expected) {
+    constexpr int Tolerance = 6;
+    return std::abs(colour.red() - expected.red()) <= Tolerance &&
+           std::abs(colour.green() - expected.green()) <= Tolerance &&
+           std::abs(colour.blue() - expected.blue()) <= Tolerance;
+}
+
+} // namespace
+
+class WindowPartsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyRules_data();
+    void keyRules();
+    void fullStopRule_data();
+    void fullStopRule();
+    void informationBoxIsPlainAndCentred();
+    void errorBoxShowsTheStopIconAndAFullStop();
+    void barDrawsAPositionAboveItsMaximumFull_data();
+    void barDrawsAPositionAboveItsMaximumFull();
+    void barKeepsItsPositionWhenItsScaleChanges();
+    void picturesDecodeToBaselineImagesOfTheirSize_data();
+    void picturesDecodeToBaselineImagesOfTheirSize();
+    void aPictureIsDecodedTheFirstTimeItIsDrawn();
+    void bytesThatAreNoJpegGiveANullImage();
+    void withNoAudioDeviceASoundIsSilent();
+};
+
+void WindowPartsTest::keyRules_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("firstStart"); // What edt1 takes; 0 drops the key press.
+    QTest::addColumn<int>("otherTime");  // What the other time fields take.
+
+    QTest::newRow("backspace") << 8 << 8 << 8;
+    QTest::newRow("digit 0") << int('0') << int('0') << int('0');
+    QTest::newRow("digit 9") << int('9') << int('9') << int('9');
+    QTest::newRow("colon") << int(':') << int(':') << int(':');
+    QTest::newRow("comma") << int(',') << 0 << int(':');
+    QTest::newRow("full stop") << int('.') << 0 << int(':');
+    QTest::newRow("slash, one below 0") << int('/') << 0 << 0;
+    QTest::newRow("semicolon, one above colon") << int(';') << 0 << 0;
+    QTest::newRow("blank") << int(' ') << 0 << 0;
+    QTest::newRow("letter") << int('a') << 0 << 0;
+    QTest::newRow("Cyrillic letter") << 0xE0 << 0 << 0;
+    QTest::newRow("tab as a character") << 9 << 0 << 0;
+    QTest::newRow("enter") << 13 << 0 << 0;
+    QTest::newRow("escape") << 27 << 0 << 0;
+}
+
+void WindowPartsTest::keyRules() {
+    QFETCH(int, key);
+    QFETCH(int, firstStart);
+    QFETCH(int, otherTime);
+    QCOMPARE(int(FirstStartKeyRule(static_cast<unsigned char>(key))), firstStart);
+    QCOMPARE(int(TimeKeyRule(static_cast<unsigned char>(key))), otherTime);
+}
+
+void WindowPartsTest::fullStopRule_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("quote sorts before the full stop") << "'7:60' is not a valid time" << "'7:60' is not a valid time.";
+    QTest::newRow("letter") << "File access denied" << "File access denied.";
+    QTest::newRow("digit") << "I/O error 5" << "I/O error 5.";
+    QTest::newRow("colon") << "Failure:" << "Failure:.";
+    QTest::newRow("Cyrillic letter") << "Помилка" << "Помилка.";
+    QTest::newRow("full stop") << "Done." << "Done.";
+    QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
+    QTest::newRow("closing bracket") << "(disk)" << "(disk)";
+    QTest::newRow("comma") << "one," << "one,";
+    QTest::newRow("apostrophe") << "it's'" << "it's'";
+    QTest::newRow("empty") << "" << "";
+}
+
+void WindowPartsTest::fullStopRule() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(WithFullStop(message), shown);
+}
+
+// Reads the box that is open, then presses the given key in it.
+struct OpenBox {
+    QString title;
+    QString message;
+    bool hasIcon = false;
+    QStringList buttons;
+    QPoint centre;
+    int wrapWidth = 0;
+};
+
+OpenBox ReadAndClose(int key) {
+    OpenBox box;
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+        return box;
+    }
+    box.title = dialog->windowTitle();
+    const auto* message = dialog->findChild<QLabel*>(QStringLiteral("Message"));
+    box.message = message->text();
+    box.wrapWidth = message->maximumWidth();
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        box.hasIcon = box.hasIcon || !label->pixmap().isNull();
+    }
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        box.buttons << button->text() + (button->isDefault() ? QStringLiteral(" (default)") : QString());
+    }
+    box.centre = dialog->frameGeometry().center();
+    QTest::keyClick(dialog, static_cast<Qt::Key>(key));
+    return box;
+}
+
+void WindowPartsTest::informationBoxIsPlainAndCentred() {
+    DialogMessageBoxes boxes;
+    OpenBox seen;
+    QTimer::singleShot(100, [&] { seen = ReadAndClose(Qt::Key_Escape); });
+
+    boxes.ShowInformation(QStringLiteral("Данні збережено у файл data.txt"));
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(seen.title, QStringLiteral("Програма розкладу дзвоників"));
+    QCOMPARE(seen.message, QStringLiteral("Данні збережено у файл data.txt"));
+    QCOMPARE(seen.hasIcon, false);
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK (default)")});
+    QVERIFY((seen.centre - screen.center()).manhattanLength() <= 2);
+    QCOMPARE(seen.wrapWidth, screen.width() / 2);
+}
+
+void WindowPartsTest::errorBoxShowsTheStopIconAndAFullStop() {
+    DialogMessageBoxes boxes;
+    OpenBox seen;
+    QTimer::singleShot(100, [&] { seen = ReadAndClose(Qt::Key_Return); });
+
+    boxes.ShowError(QStringLiteral("'7:60' is not a valid time"));
+
+    QCOMPARE(seen.title, QStringLiteral("Програма розкладу дзвоників"));
+    QCOMPARE(seen.message, QStringLiteral("'7:60' is not a valid time."));
+    QCOMPARE(seen.hasIcon, true);
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK (default)")});
+}
+
+void WindowPartsTest::barDrawsAPositionAboveItsMaximumFull_data() {
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("bottomFilled");
+    QTest::addColumn<bool>("topFilled");
+
+    QTest::newRow("empty") << 45 << 0 << false << false;
+    QTest::newRow("part way") << 45 << 20 << true << false;
+    QTest::newRow("at its maximum") << 45 << 45 << true << true;
+    QTest::newRow("above its maximum") << 45 << 59 << true << true;
+    QTest::newRow("maximum zero") << 0 << 5 << false << false;
+}
+
+void WindowPartsTest::barDrawsAPositionAboveItsMaximumFull() {
+    QFETCH(int, maximum);
+    QFETCH(int, position);
+    QFETCH(bool, bottomFilled);
+    QFETCH(bool, topFilled);
+    const QColor blue(0, 0, 255);
+    TProgressBar bar(nullptr, 45);
+    bar.resize(41, 497);
+    bar.SetBarColour(blue);
+    bar.SetMaximum(maximum);
+    bar.SetPosition(position);
+
+    const QImage drawn = bar.grab().toImage();
+
+    QCOMPARE(drawn.pixelColor(20, 492) == blue, bottomFilled);
+    QCOMPARE(drawn.pixelColor(20, 5) == blue, topFilled);
+    QCOMPARE(bar.Position(), position);
+}
+
+void WindowPartsTest::barKeepsItsPositionWhenItsScaleChanges() {
+    TProgressBar bar(nullptr, 45);
+    QCOMPARE(bar.Position(), 0);
+    QCOMPARE(bar.value(), 0);
+
+    bar.SetPosition(50);
+    bar.SetMaximum(40);
+    bar.SetMaximum(100);
+
+    QCOMPARE(bar.Position(), 50);
+    QCOMPARE(bar.value(), 50);
+}
+
+void WindowPartsTest::picturesDecodeToBaselineImagesOfTheirSize_data() {
+    QTest::addColumn<QString>("resource");
+    for (const char* name : {"next", "previous", "save", "copy"}) {
+        QTest::newRow(name) << QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(name));
+    }
+}
+
+void WindowPartsTest::picturesDecodeToBaselineImagesOfTheirSize() {
+    QFETCH(QString, resource);
+    QFile file(resource);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+
+    const QImage picture = DecodeJpeg(file.readAll());
+
+    QCOMPARE(picture.size(), QSize(72, 72));
+    QVERIFY(IsNear(picture.pixelColor(1, 1), QColor(0, 0, 255))); // The blue ground.
+}
+
+void WindowPartsTest::aPictureIsDecodedTheFirstTimeItIsDrawn() {
+    QWidget panel;
+    TPictureButton button(&panel, QRect(0, 0, 72, 73), QStringLiteral(":/pictures/save.jpg"), QStringLiteral("Зберегти данні"));
+    QCOMPARE(button.IsPictureDecoded(), false);
+
+    const QImage drawn = button.grab().toImage();
+
+    QCOMPARE(button.IsPictureDecoded(), true);
+    QVERIFY(IsNear(drawn.pixelColor(1, 1), QColor(0, 0, 255)));
+}
+
+void WindowPartsTest::bytesThatAreNoJpegGiveANullImage() {
+    QVERIFY(DecodeJpeg(QByteArrayView("not a picture")).isNull());
+    QFile file(QStringLiteral(":/pictures/next.jpg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(DecodeJpeg(file.readAll().left(300)).isNull());
+}
+
+// With no sound server, as in CI: no exception, no wait, and not a line on stderr.
+void WindowPartsTest::withNoAudioDeviceASoundIsSilent() {
+    QTemporaryFile errors;
+    QVERIFY(errors.open());
+    const int savedError = ::dup(STDERR_FILENO);
+    ::dup2(errors.handle(), STDERR_FILENO);
+
+    CanberraSoundPlayer player(QStringLiteral("/nonexistent"));
+    player.Play("notify.wav");
+    player.Play("newemail.wav");
+
+    ::dup2(savedError, STDERR_FILENO);
+    ::close(savedError);
+    QCOMPARE(errors.readAll(), QByteArray());
+}
+
+} // namespace urokolad
+
+QTEST_MAIN(urokolad::WindowPartsTest)
+#include "WindowPartsTest.moc"
