@@ -12,8 +12,9 @@ $(BUILD_DIR)/CMakeCache.txt:
 build: $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --parallel
 
+# The program keeps its schedule in "data.txt" in the folder it runs in: here, the repository's top.
 run: build
-	@echo "The schedule store and the lesson clock are built; the program's window does not exist yet."
+	$(BUILD_DIR)/src/ui/urokolad
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel 2
