@@ -26,10 +26,13 @@ constexpr QSize WindowOuterSize(601, 698); // Frame, caption bar and menu bar in
 constexpr std::string_view WarningSoundName = "notify.wav";
 constexpr std::string_view ScheduleTypeSoundName = "newemail.wav";
 
+// Every text of the program is Windows-1251, which the faces hold whole, so no font is merged in
+// for missing characters; that also spares start-up the search for fallback fonts.
 QFont PixelFont(const QString& family, int pixelSize, bool bold = false) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -6,8 +6,6 @@
 #include <memory>
 #include <string_view>
 
-struct ca_context;
-
 namespace urokolad {
 
 class SoundPlayer {
@@ -21,6 +19,9 @@ public:
 // then among the program's bundled sounds; where neither has it, the desktop's "bell" event sound
 // plays, and failing that the system beep. A new sound cuts off the one still playing. With no
 // audio device there is silence.
+//
+// libcanberra and the six libraries it brings are loaded on the first play, not at start-up, which
+// they would slow by several milliseconds for a sound that may never come.
 class CanberraSoundPlayer : public SoundPlayer {
 public:
     explicit CanberraSoundPlayer(QString bundledSoundsFolder);
@@ -29,11 +30,11 @@ public:
     void Play(std::string_view soundName) override;
 
 private:
-    bool PlayFile(const QString& path);
-    bool PlayBell();
+    class Context;
 
     QString bundledSoundsFolder_;
-    ca_context* context_ = nullptr; // Made on the first play, not at start-up.
+    std::unique_ptr<Context> context_; // Made on the first play.
+    bool contextTried_ = false;
 };
 
 } // namespace urokolad
