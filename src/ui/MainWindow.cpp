@@ -2,6 +2,7 @@
 // handlers, each a thin call into the schedule store or the lesson clock.
 #include "MainWindow.h"
 
+#include "CaretBlink.h"
 #include "KeyFilters.h"
 #include "clock/TimeOfDay.h"
 #include "schedule/DaySheetOperations.h"
@@ -104,6 +105,7 @@ TForm1::TForm1(TWindowServices services) : services_(std::move(services)), failu
     tmr1->setTimerType(Qt::PreciseTimer); // A coarse timer may fire up to 5% early or late.
 
     Connect();
+    new CaretBlinkTimeout(this);
     edt1->setFocus();
     failures_.Run([this] { FormCreate(); });
 }

@@ -1,3 +1,4 @@
+#include "ui/CaretBlink.h"
 #include "ui/JpegDecoder.h"
 #include "ui/KeyFilters.h"
 #include "ui/MessageBoxes.h"
@@ -8,7 +9,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +50,7 @@ private slots:
     void aPictureIsDecodedTheFirstTimeItIsDrawn();
     void bytesThatAreNoJpegGiveANullImage();
     void withNoAudioDeviceASoundIsSilent();
+    void theCaretStopsBlinkingWhenNobodyTypes();
 };
 
 void WindowPartsTest::keyRules_data() {
@@ -256,6 +260,25 @@ void WindowPartsTest::withNoAudioDeviceASoundIsSilent() {
     ::dup2(savedError, STDERR_FILENO);
     ::close(savedError);
     QCOMPARE(errors.readAll(), QByteArray());
+}
+
+void WindowPartsTest::theCaretStopsBlinkingWhenNobodyTypes() {
+    const int desktopFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QVERIFY(desktopFlashTime > 0);
+    QLineEdit field;
+    {
+        CaretBlinkTimeout timeout(nullptr, 100);
+        QTRY_COMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+
+        QTest::keyClick(&field, Qt::Key_5);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), desktopFlashTime);
+        QTRY_COMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+
+        QTest::mouseClick(&field, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), desktopFlashTime);
+        QTRY_COMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+    }
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), desktopFlashTime);
 }
 
 } // namespace urokolad
