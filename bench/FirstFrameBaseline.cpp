@@ -4,7 +4,6 @@
 #include "FirstFrameProbe.h"
 
 #include <QLabel>
-
 #include <cstring>
 
 int main(int argc, char* argv[]) {

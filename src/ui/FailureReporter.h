@@ -16,8 +16,7 @@ class FailureReporter {
 public:
     explicit FailureReporter(MessageBoxes& boxes) : boxes_(boxes) {}
 
-    template <typename Handler>
-    void Run(Handler&& handler) noexcept {
+    template <typename Handler> void Run(Handler&& handler) noexcept {
         try {
             handler();
         } catch (const std::exception& failure) {

@@ -232,7 +232,8 @@ void TForm1::CreateFooter(QWidget* surface) {
     lbl1 = CreateLabel(surface, QStringLiteral("lbl1"), QRect(168, 584, 0, 20), FooterFont());
     lbl1->SetCaption(QStringLiteral("Розробка: команда програми «Уроколад»"));
     lbl2 = CreateLabel(surface, QStringLiteral("lbl2"), QRect(80, 616, 0, 20), FooterFont());
-    lbl2->SetCaption(QStringLiteral("Побажання та пропозиції пишіть на ") + QStringLiteral(UROKOLAD_CONTACT_ADDRESS));
+    lbl2->SetCaption(QStringLiteral("Побажання та пропозиції пишіть на ") +
+                     QStringLiteral(UROKOLAD_CONTACT_ADDRESS));
 }
 
 void TForm1::Connect() {
@@ -375,7 +376,8 @@ void TForm1::SetIndicator(const QColor& colour) { SetBackground(panel2, colour);
 TDaySheet TForm1::DaySheet() const {
     TDaySheet sheet;
     for (std::size_t row = 0; row < editorRows_.size(); ++row) {
-        sheet.Rows[row] = {editorRows_[row].Start->text().toStdString(), editorRows_[row].End->text().toStdString(),
+        sheet.Rows[row] = {editorRows_[row].Start->text().toStdString(),
+                           editorRows_[row].End->text().toStdString(),
                            editorRows_[row].Name->text().toStdString()};
     }
     return sheet;

@@ -29,7 +29,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QTimer>
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -147,8 +146,7 @@ private:
     void Connect();
 
     // Runs a handler through the failure reporting.
-    template <typename... Arguments>
-    auto Guarded(void (TForm1::*handler)(Arguments...)) {
+    template <typename... Arguments> auto Guarded(void (TForm1::*handler)(Arguments...)) {
         return [this, handler](Arguments... arguments) {
             failures_.Run([&] { (this->*handler)(arguments...); });
         };

@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
-
 #include <optional>
 
 namespace urokolad {
@@ -61,9 +60,7 @@ void ShowBox(const QString& message, std::optional<QStyle::StandardPixmap> icon)
 
 } // namespace
 
-void DialogMessageBoxes::ShowInformation(const QString& message) {
-    ShowBox(message, std::nullopt);
-}
+void DialogMessageBoxes::ShowInformation(const QString& message) { ShowBox(message, std::nullopt); }
 
 void DialogMessageBoxes::ShowError(const QString& message) {
     ShowBox(WithFullStop(message), QStyle::SP_MessageBoxCritical);

@@ -48,12 +48,11 @@ void TPictureButton::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(QPoint(0, 0), picture_);
 }
 
-void TPictureButton::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
+void TPictureButton::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
 void TPictureButton::mouseReleaseEvent(QMouseEvent* event) {
-    const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool clicked =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (clicked && clickHandler_) {
         clickHandler_();

@@ -3,7 +3,6 @@
 
 #include <QPainter>
 #include <QStyleOptionFrame>
-
 #include <algorithm>
 
 namespace urokolad {

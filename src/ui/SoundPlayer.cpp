@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
-
 #include <canberra.h>
 
 namespace urokolad {
@@ -44,7 +43,8 @@ public:
     bool PlayFile(const QString& path) {
         cancel_(context_, ProgramSoundId);
         const QByteArray file = path.toLocal8Bit();
-        return play_(context_, ProgramSoundId, CA_PROP_MEDIA_FILENAME, file.constData(), nullptr) == CA_SUCCESS;
+        return play_(context_, ProgramSoundId, CA_PROP_MEDIA_FILENAME, file.constData(), nullptr) ==
+               CA_SUCCESS;
     }
 
     bool PlayBell() {
@@ -57,7 +57,8 @@ private:
 
     bool Load() {
         create_ = reinterpret_cast<decltype(&ca_context_create)>(library_.resolve("ca_context_create"));
-        setDriver_ = reinterpret_cast<decltype(&ca_context_set_driver)>(library_.resolve("ca_context_set_driver"));
+        setDriver_ =
+            reinterpret_cast<decltype(&ca_context_set_driver)>(library_.resolve("ca_context_set_driver"));
         play_ = reinterpret_cast<decltype(&ca_context_play)>(library_.resolve("ca_context_play"));
         cancel_ = reinterpret_cast<decltype(&ca_context_cancel)>(library_.resolve("ca_context_cancel"));
         destroy_ = reinterpret_cast<decltype(&ca_context_destroy)>(library_.resolve("ca_context_destroy"));
@@ -89,8 +90,8 @@ void CanberraSoundPlayer::Play(std::string_view soundName) {
         contextTried_ = true;
         context_ = Context::Open();
     }
-    const QString path = FindSound(QString::fromUtf8(soundName.data(), static_cast<qsizetype>(soundName.size())),
-                                   bundledSoundsFolder_);
+    const QString path = FindSound(
+        QString::fromUtf8(soundName.data(), static_cast<qsizetype>(soundName.size())), bundledSoundsFolder_);
     const bool played = context_ && ((!path.isEmpty() && context_->PlayFile(path)) || context_->PlayBell());
     if (!played) {
         QApplication::beep();

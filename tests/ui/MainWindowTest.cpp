@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 namespace urokolad {
@@ -67,18 +66,18 @@ private:
     QString SchedulePath() const { return folder_->filePath(QStringLiteral("data.txt")); }
 
     void Open() {
-        window_ = std::make_unique<TForm1>(TWindowServices{boxes_, sounds_, clock_, SchedulePath().toStdString()});
+        window_ =
+            std::make_unique<TForm1>(TWindowServices{boxes_, sounds_, clock_, SchedulePath().toStdString()});
     }
     TForm1& Window() { return *window_; }
-    template <typename Widget = QWidget>
-    Widget* Find(const QString& name) {
+    template <typename Widget = QWidget> Widget* Find(const QString& name) {
         return Window().findChild<Widget*>(name);
     }
     QString Text(const char* field) { return Find<QLineEdit>(QString::fromLatin1(field))->text(); }
     QStringList RowTexts(int row) {
-        const char* const fields[7][3] = {{"edt1", "edt2", "edt11"},   {"edt10", "edt3", "edt12"},
-                                          {"edt8", "edt4", "edt13"},   {"edt9", "edt5", "edt14"},
-                                          {"edt6", "edt7", "edt15"},   {"edt16", "edt18", "edt20"},
+        const char* const fields[7][3] = {{"edt1", "edt2", "edt11"},  {"edt10", "edt3", "edt12"},
+                                          {"edt8", "edt4", "edt13"},  {"edt9", "edt5", "edt14"},
+                                          {"edt6", "edt7", "edt15"},  {"edt16", "edt18", "edt20"},
                                           {"edt17", "edt19", "edt21"}};
         return {Text(fields[row - 1][0]), Text(fields[row - 1][1]), Text(fields[row - 1][2])};
     }
@@ -136,21 +135,35 @@ void MainWindowTest::controlsStandInTheirPlaces_data() {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("place"); // Width 0: the control follows its text.
 
-    QTest::newRow("lesson label") << "lbllurok" << "Surface" << QRect(89, 24, 0, 36);
-    QTest::newRow("clock indicator") << "panel2" << "Surface" << QRect(360, 8, 121, 89);
-    QTest::newRow("day editor panel") << "Panel1" << "Surface" << QRect(96, 104, 393, 449);
-    QTest::newRow("day bar") << "ProgressBar1" << "Surface" << QRect(40, 104, 41, 497);
-    QTest::newRow("lesson bar") << "ProgressBar2" << "Surface" << QRect(504, 104, 41, 497);
-    QTest::newRow("credit line") << "lbl1" << "Surface" << QRect(168, 584, 0, 20);
-    QTest::newRow("feedback line") << "lbl2" << "Surface" << QRect(80, 616, 0, 20);
-    QTest::newRow("minute label") << "lblchas" << "panel2" << QRect(24, 8, 0, 76);
-    QTest::newRow("weekday label") << "lblDen" << "Panel1" << QRect(123, 8, 0, 24);
-    QTest::newRow("previous weekday") << "img2" << "Panel1" << QRect(17, 368, 72, 73);
-    QTest::newRow("next weekday") << "img1" << "Panel1" << QRect(113, 368, 72, 73);
-    QTest::newRow("save") << "img3" << "Panel1" << QRect(201, 368, 72, 73);
-    QTest::newRow("copy times") << "img4" << "Panel1" << QRect(289, 368, 72, 73);
-    const char* const fields[7][3] = {{"edt1", "edt2", "edt11"}, {"edt10", "edt3", "edt12"}, {"edt8", "edt4", "edt13"},
-                                      {"edt9", "edt5", "edt14"}, {"edt6", "edt7", "edt15"},  {"edt16", "edt18", "edt20"},
+    QTest::newRow("lesson label") << "lbllurok"
+                                  << "Surface" << QRect(89, 24, 0, 36);
+    QTest::newRow("clock indicator") << "panel2"
+                                     << "Surface" << QRect(360, 8, 121, 89);
+    QTest::newRow("day editor panel") << "Panel1"
+                                      << "Surface" << QRect(96, 104, 393, 449);
+    QTest::newRow("day bar") << "ProgressBar1"
+                             << "Surface" << QRect(40, 104, 41, 497);
+    QTest::newRow("lesson bar") << "ProgressBar2"
+                                << "Surface" << QRect(504, 104, 41, 497);
+    QTest::newRow("credit line") << "lbl1"
+                                 << "Surface" << QRect(168, 584, 0, 20);
+    QTest::newRow("feedback line") << "lbl2"
+                                   << "Surface" << QRect(80, 616, 0, 20);
+    QTest::newRow("minute label") << "lblchas"
+                                  << "panel2" << QRect(24, 8, 0, 76);
+    QTest::newRow("weekday label") << "lblDen"
+                                   << "Panel1" << QRect(123, 8, 0, 24);
+    QTest::newRow("previous weekday") << "img2"
+                                      << "Panel1" << QRect(17, 368, 72, 73);
+    QTest::newRow("next weekday") << "img1"
+                                  << "Panel1" << QRect(113, 368, 72, 73);
+    QTest::newRow("save") << "img3"
+                          << "Panel1" << QRect(201, 368, 72, 73);
+    QTest::newRow("copy times") << "img4"
+                                << "Panel1" << QRect(289, 368, 72, 73);
+    const char* const fields[7][3] = {{"edt1", "edt2", "edt11"},  {"edt10", "edt3", "edt12"},
+                                      {"edt8", "edt4", "edt13"},  {"edt9", "edt5", "edt14"},
+                                      {"edt6", "edt7", "edt15"},  {"edt16", "edt18", "edt20"},
                                       {"edt17", "edt19", "edt21"}};
     const int lefts[3] = {16, 104, 192};
     const int widths[3] = {81, 81, 185};
@@ -187,12 +200,18 @@ void MainWindowTest::fontsAndColours_data() {
     QTest::addColumn<QColor>("textColour");
 
     const QColor windowText = QPalette().color(QPalette::WindowText);
-    QTest::newRow("field") << "edt7" << "Courier New" << 24 << false << QPalette().color(QPalette::Text);
-    QTest::newRow("lesson") << "lbllurok" << "Times New Roman" << 32 << false << windowText;
-    QTest::newRow("minute") << "lblchas" << "Times New Roman" << 67 << true << QColor(0, 0, 128);
-    QTest::newRow("weekday") << "lblDen" << "MS Sans Serif" << 19 << false << QColor(255, 255, 255);
-    QTest::newRow("credit") << "lbl1" << "MS Sans Serif" << 16 << false << windowText;
-    QTest::newRow("feedback") << "lbl2" << "MS Sans Serif" << 16 << false << windowText;
+    QTest::newRow("field") << "edt7"
+                           << "Courier New" << 24 << false << QPalette().color(QPalette::Text);
+    QTest::newRow("lesson") << "lbllurok"
+                            << "Times New Roman" << 32 << false << windowText;
+    QTest::newRow("minute") << "lblchas"
+                            << "Times New Roman" << 67 << true << QColor(0, 0, 128);
+    QTest::newRow("weekday") << "lblDen"
+                             << "MS Sans Serif" << 19 << false << QColor(255, 255, 255);
+    QTest::newRow("credit") << "lbl1"
+                            << "MS Sans Serif" << 16 << false << windowText;
+    QTest::newRow("feedback") << "lbl2"
+                              << "MS Sans Serif" << 16 << false << windowText;
 }
 
 void MainWindowTest::fontsAndColours() {
@@ -231,9 +250,12 @@ void MainWindowTest::windowHasItsCaptionMenuAndOuterSize() {
         }
         menu << entry->objectName() + u'=' + entry->title() + u'[' + items.join(u',') + u']';
     }
-    QCOMPARE(menu, (QStringList{QStringLiteral("Hj1=Робота[N2=Увімкнути,N3=Вимкнути,N4=Тест звуку]"),
-                                QStringLiteral("N1=Розклад[N11=1 тип розкладу,N21=2 тип розкладу,N31=3 тип розкладу]")}));
-    QCOMPARE(Find<QLabel>("lbl2")->text(), QStringLiteral("Побажання та пропозиції пишіть на bells@school.example"));
+    QCOMPARE(menu,
+             (QStringList{
+                 QStringLiteral("Hj1=Робота[N2=Увімкнути,N3=Вимкнути,N4=Тест звуку]"),
+                 QStringLiteral("N1=Розклад[N11=1 тип розкладу,N21=2 тип розкладу,N31=3 тип розкладу]")}));
+    QCOMPARE(Find<QLabel>("lbl2")->text(),
+             QStringLiteral("Побажання та пропозиції пишіть на bells@school.example"));
 }
 
 void MainWindowTest::tabWalksTheFieldsRowByRowAndWraps() {
@@ -247,9 +269,10 @@ void MainWindowTest::tabWalksTheFieldsRowByRowAndWraps() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(walked.join(u' '),
-             QStringLiteral("edt2 edt11 edt10 edt3 edt12 edt8 edt4 edt13 edt9 edt5 edt14 edt6 edt7 edt15 edt16 "
-                            "edt18 edt20 edt17 edt19 edt21 edt1"));
+    QCOMPARE(
+        walked.join(u' '),
+        QStringLiteral("edt2 edt11 edt10 edt3 edt12 edt8 edt4 edt13 edt9 edt5 edt14 edt6 edt7 edt15 edt16 "
+                       "edt18 edt20 edt17 edt19 edt21 edt1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("edt21"));
 }
@@ -259,18 +282,42 @@ void MainWindowTest::keyFiltersPassRewriteOrDropCharacters_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("first start drops a full stop") << "edt1" << "8.30" << "830";
-    QTest::newRow("first start drops a comma") << "edt1" << "8,30" << "830";
-    QTest::newRow("first start takes colons") << "edt1" << "8::3" << "8::3";
-    QTest::newRow("end turns a full stop into a colon") << "edt2" << "8.30" << "8:30";
-    QTest::newRow("end turns a comma into a colon") << "edt2" << "8,30" << "8:30";
-    QTest::newRow("digits without a shape") << "edt17" << "1234" << "1234";
-    QTest::newRow("semicolon and slash dropped") << "edt10" << "1;/2" << "12";
-    QTest::newRow("letters, blank and dash dropped") << "edt19" << "9a m-5" << "95";
-    QTest::newRow("Cyrillic letters dropped") << "edt5" << "7год" << "7";
-    QTest::newRow("characters outside Windows-1251 dropped") << "edt6" << "7日" << "7";
-    QTest::newRow("name field takes every character") << "edt11" << "Фізика 7-А, каб. 12" << "Фізика 7-А, каб. 12";
-    QTest::newRow("name field shows what will be saved") << "edt21" << "Музика ♪" << "Музика ?";
+    QTest::newRow("first start drops a full stop") << "edt1"
+                                                   << "8.30"
+                                                   << "830";
+    QTest::newRow("first start drops a comma") << "edt1"
+                                               << "8,30"
+                                               << "830";
+    QTest::newRow("first start takes colons") << "edt1"
+                                              << "8::3"
+                                              << "8::3";
+    QTest::newRow("end turns a full stop into a colon") << "edt2"
+                                                        << "8.30"
+                                                        << "8:30";
+    QTest::newRow("end turns a comma into a colon") << "edt2"
+                                                    << "8,30"
+                                                    << "8:30";
+    QTest::newRow("digits without a shape") << "edt17"
+                                            << "1234"
+                                            << "1234";
+    QTest::newRow("semicolon and slash dropped") << "edt10"
+                                                 << "1;/2"
+                                                 << "12";
+    QTest::newRow("letters, blank and dash dropped") << "edt19"
+                                                     << "9a m-5"
+                                                     << "95";
+    QTest::newRow("Cyrillic letters dropped") << "edt5"
+                                              << "7год"
+                                              << "7";
+    QTest::newRow("characters outside Windows-1251 dropped") << "edt6"
+                                                             << "7日"
+                                                             << "7";
+    QTest::newRow("name field takes every character") << "edt11"
+                                                      << "Фізика 7-А, каб. 12"
+                                                      << "Фізика 7-А, каб. 12";
+    QTest::newRow("name field shows what will be saved") << "edt21"
+                                                         << "Музика ♪"
+                                                         << "Музика ?";
 }
 
 void MainWindowTest::keyFiltersPassRewriteOrDropCharacters() {
@@ -304,20 +351,21 @@ void MainWindowTest::startUp_data() {
     QTest::addColumn<int>("lessonScale");
 
     const QStringList emptyRow{QString(), QString(), QString()};
-    const QStringList exampleRow{QStringLiteral("8:00"), QStringLiteral("8:45"), QStringLiteral("Математика")};
-    QTest::newRow("no file") << false << QByteArray() << QStringList{MissingMessage} << QStringList() << emptyRow
-                             << 100 << 45;
-    QTest::newRow("empty file") << true << QByteArray() << QStringList() << QStringList{"'' is not a valid time"}
-                                << emptyRow << 100 << 45;
-    QTest::newRow("complete file") << true << CompleteFile() << QStringList() << QStringList() << exampleRow << 380
-                                   << 45;
+    const QStringList exampleRow{QStringLiteral("8:00"), QStringLiteral("8:45"),
+                                 QStringLiteral("Математика")};
+    QTest::newRow("no file") << false << QByteArray() << QStringList{MissingMessage} << QStringList()
+                             << emptyRow << 100 << 45;
+    QTest::newRow("empty file") << true << QByteArray() << QStringList()
+                                << QStringList{"'' is not a valid time"} << emptyRow << 100 << 45;
+    QTest::newRow("complete file") << true << CompleteFile() << QStringList() << QStringList() << exampleRow
+                                   << 380 << 45;
     QTest::newRow("day with an empty last end")
         << true << CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 2, EndSlot(7), ""); })
         << QStringList() << QStringList{"'' is not a valid time"} << exampleRow << 100 << 45;
     QTest::newRow("day with a bad first end")
         << true << CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 2, EndSlot(1), "8:4S"); })
-        << QStringList() << QStringList{"'8:4S' is not a valid time"} << QStringList{"8:00", "8:4S", "Математика"}
-        << 380 << 45;
+        << QStringList() << QStringList{"'8:4S' is not a valid time"}
+        << QStringList{"8:00", "8:4S", "Математика"} << 380 << 45;
 }
 
 void MainWindowTest::startUp() {
@@ -347,7 +395,8 @@ void MainWindowTest::startUp() {
 }
 
 void MainWindowTest::startUpOnAWeekendShowsMonday() {
-    WriteScheduleFile(CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 4, NameSlot(1), "Серединна"); }));
+    WriteScheduleFile(
+        CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 4, NameSlot(1), "Серединна"); }));
     clock_.weekday = 7;
     Open();
     QCOMPARE(Window().lblDen->text(), QStringLiteral("Понеділок"));
@@ -361,7 +410,8 @@ void MainWindowTest::startUpOnAWeekendShowsMonday() {
 }
 
 void MainWindowTest::stepButtonsStoreTheShownDayAndShowTheNext() {
-    WriteScheduleFile(CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 3, NameSlot(1), "Алгебра"); }));
+    WriteScheduleFile(
+        CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 3, NameSlot(1), "Алгебра"); }));
     Open();
     Window().lbllurok->SetCaption(QStringLiteral("Перерва"));
     Find<QLineEdit>("edt11")->setText(QStringLiteral("Геометрія"));
@@ -388,10 +438,12 @@ void MainWindowTest::aDoubleClickStepsOnce() {
     // What a double click delivers: press, release, then the second press followed by the double
     // click event, and the last release.
     const QPointF centre(36, 36);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
-                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    for (const QEvent::Type type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+          QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, centre, Window().img1->mapToGlobal(centre), Qt::LeftButton, held, Qt::NoModifier);
+        QMouseEvent event(type, centre, Window().img1->mapToGlobal(centre), Qt::LeftButton, held,
+                          Qt::NoModifier);
         QApplication::sendEvent(Window().img1, &event);
     }
 
@@ -429,7 +481,8 @@ void MainWindowTest::copyButtonCopiesTheTimesToTheWeek() {
     for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
         QCOMPARE(ReadSlot(Window().Table(), 1, weekday, StartSlot(1)), "8:30");
     }
-    QCOMPARE(boxes_.information, QStringList{QStringLiteral("Розклад дзвінків скопійовано по поточному дню")});
+    QCOMPARE(boxes_.information,
+             QStringList{QStringLiteral("Розклад дзвінків скопійовано по поточному дню")});
 }
 
 void MainWindowTest::scheduleTypeSwitchShowsTheTypeAndPlaysItsSound() {
@@ -547,8 +600,9 @@ void MainWindowTest::aTickThatChangesNothingRepaintsNothing() {
     Window().tmr1Timer();
     QTest::qWait(50);
     PaintCounter counter;
-    for (QWidget* control : {static_cast<QWidget*>(Window().lbllurok), static_cast<QWidget*>(Window().lblchas),
-                             static_cast<QWidget*>(Window().ProgressBar1), static_cast<QWidget*>(Window().ProgressBar2)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(Window().lbllurok), static_cast<QWidget*>(Window().lblchas),
+          static_cast<QWidget*>(Window().ProgressBar1), static_cast<QWidget*>(Window().ProgressBar2)}) {
         control->installEventFilter(&counter);
     }
 

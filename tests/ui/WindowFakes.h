@@ -7,7 +7,6 @@
 #include "ui/WallClock.h"
 
 #include <QStringList>
-
 #include <algorithm>
 #include <functional>
 

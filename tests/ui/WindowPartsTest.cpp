@@ -15,7 +15,6 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
-
 #include <cstdlib>
 #include <unistd.h>
 
@@ -86,17 +85,28 @@ void WindowPartsTest::fullStopRule_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("quote sorts before the full stop") << "'7:60' is not a valid time" << "'7:60' is not a valid time.";
-    QTest::newRow("letter") << "File access denied" << "File access denied.";
-    QTest::newRow("digit") << "I/O error 5" << "I/O error 5.";
-    QTest::newRow("colon") << "Failure:" << "Failure:.";
-    QTest::newRow("Cyrillic letter") << "Помилка" << "Помилка.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
-    QTest::newRow("closing bracket") << "(disk)" << "(disk)";
-    QTest::newRow("comma") << "one," << "one,";
-    QTest::newRow("apostrophe") << "it's'" << "it's'";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("quote sorts before the full stop") << "'7:60' is not a valid time"
+                                                      << "'7:60' is not a valid time.";
+    QTest::newRow("letter") << "File access denied"
+                            << "File access denied.";
+    QTest::newRow("digit") << "I/O error 5"
+                           << "I/O error 5.";
+    QTest::newRow("colon") << "Failure:"
+                           << "Failure:.";
+    QTest::newRow("Cyrillic letter") << "Помилка"
+                                     << "Помилка.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("exclamation mark") << "Stop!"
+                                      << "Stop!";
+    QTest::newRow("closing bracket") << "(disk)"
+                                     << "(disk)";
+    QTest::newRow("comma") << "one,"
+                           << "one,";
+    QTest::newRow("apostrophe") << "it's'"
+                                << "it's'";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void WindowPartsTest::fullStopRule() {
@@ -230,7 +240,8 @@ void WindowPartsTest::picturesDecodeToBaselineImagesOfTheirSize() {
 
 void WindowPartsTest::aPictureIsDecodedTheFirstTimeItIsDrawn() {
     QWidget panel;
-    TPictureButton button(&panel, QRect(0, 0, 72, 73), QStringLiteral(":/pictures/save.jpg"), QStringLiteral("Зберегти данні"));
+    TPictureButton button(&panel, QRect(0, 0, 72, 73), QStringLiteral(":/pictures/save.jpg"),
+                          QStringLiteral("Зберегти данні"));
     QCOMPARE(button.IsPictureDecoded(), false);
 
     const QImage drawn = button.grab().toImage();
