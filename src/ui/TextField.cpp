@@ -27,7 +27,9 @@ class Windows1251Validator : public QValidator {
 public:
     using QValidator::QValidator;
 
-    State validate(QString& input, int&) const override {
+    // A character outside the BMP is two UTF-16 units but one "?", so the caret is placed anew.
+    State validate(QString& input, int& caret) const override {
+        caret = static_cast<int>(ThroughWindows1251(input.left(caret)).size());
         input = ThroughWindows1251(input);
         return Acceptable;
     }

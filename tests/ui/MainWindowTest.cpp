@@ -32,15 +32,17 @@ QByteArray CompleteFile(const std::function<void(TScheduleTable&)>& change = {})
     return {reinterpret_cast<const char*>(&table), sizeof table};
 }
 
-// Types each character as a key press carrying it; QTest's own typing knows only Latin-1.
+// Types each character as a key press carrying it, as an X server sends it; QTest's own typing
+// knows only Latin-1.
 void TypeCharacters(QWidget* field, const QString& characters) {
-    for (const QChar character : characters) {
-        if (character.unicode() < 0x80) {
-            QTest::keyClick(field, character.toLatin1());
+    for (const char32_t codePoint : characters.toUcs4()) {
+        if (codePoint < 0x80) {
+            QTest::keyClick(field, static_cast<char>(codePoint));
             continue;
         }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
         QApplication::sendEvent(field, &press);
         QApplication::sendEvent(field, &release);
     }
@@ -318,6 +320,9 @@ void MainWindowTest::keyFiltersPassRewriteOrDropCharacters_data() {
     QTest::newRow("name field shows what will be saved") << "edt21"
                                                          << "Музика ♪"
                                                          << "Музика ?";
+    QTest::newRow("name field after a character outside the BMP") << "edt20"
+                                                                  << "Спів 🎵 хор"
+                                                                  << "Спів ? хор";
 }
 
 void MainWindowTest::keyFiltersPassRewriteOrDropCharacters() {
