@@ -45,12 +45,15 @@ time_zone_where_it_is() {
     printf 'LESSON%s%d:%02d' "$sign" $((offset / 60)) $((offset % 60))
 }
 
-# Switches the clock on from the menu of the window with the given id: "Робота", then its first
-# item, "Увімкнути".
-switch_clock_on() {
+# Chooses an item of the menu "Робота" of the window with the given id, by its number: 1 is
+# "Увімкнути", 2 "Вимкнути", 3 "Тест звуку".
+choose_from_work_menu() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     xdotool mousemove "$((X + 25))" "$((Y + 8))" click 1
     sleep 0.5
-    xdotool key Down Return
+    for _ in $(seq "$2"); do
+        xdotool key Down
+    done
+    xdotool key Return
     xdotool mousemove 1000 750
 }
