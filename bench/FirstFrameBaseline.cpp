@@ -4,6 +4,7 @@
 #include "FirstFrameProbe.h"
 
 #include <QLabel>
+
 #include <cstring>
 
 int main(int argc, char* argv[]) {

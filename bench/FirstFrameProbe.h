@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
+
 #include <cstdio>
 #include <ctime>
 

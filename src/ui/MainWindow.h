@@ -29,6 +29,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QTimer>
+
 #include <array>
 #include <cstdint>
 #include <string>

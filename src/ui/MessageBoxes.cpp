@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
+
 #include <optional>
 
 namespace urokolad {

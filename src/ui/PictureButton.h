@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+
 #include <functional>
 
 namespace urokolad {

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QStyleOptionFrame>
+
 #include <algorithm>
 
 namespace urokolad {
@@ -66,10 +67,14 @@ void TProgressBar::paintEvent(QPaintEvent*) {
 
     const QRect inside = rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
     const int filled = FilledHeight(inside.height());
-    // Whole segments only, from the bottom up; a bar that is full shows every segment.
-    for (int bottom = inside.bottom() + 1; inside.bottom() + 1 - bottom < filled; bottom -= SegmentHeight) {
-        const int top = std::max(bottom - (SegmentHeight - SegmentGap), inside.top());
-        painter.fillRect(QRect(inside.left(), top, inside.width(), bottom - top), barColour_);
+    // Segments from the bottom up, as long as they start within the filled height; the top one of
+    // a full bar is cut at the frame.
+    const int bottom = inside.bottom() + 1;
+    for (int drawn = 0; drawn < filled; drawn += SegmentHeight) {
+        const int segmentBottom = bottom - drawn;
+        const int segmentTop = std::max(segmentBottom - (SegmentHeight - SegmentGap), inside.top());
+        painter.fillRect(QRect(inside.left(), segmentTop, inside.width(), segmentBottom - segmentTop),
+                         barColour_);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+
 #include <canberra.h>
 
 namespace urokolad {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLineEdit>
+
 #include <functional>
 
 namespace urokolad {

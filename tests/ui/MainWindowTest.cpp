@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <memory>
 
 namespace urokolad {

@@ -7,6 +7,7 @@
 #include "ui/WallClock.h"
 
 #include <QStringList>
+
 #include <algorithm>
 #include <functional>
 

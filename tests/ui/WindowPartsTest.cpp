@@ -15,6 +15,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+
 #include <cstdlib>
 #include <unistd.h>
 
