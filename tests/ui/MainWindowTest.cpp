@@ -49,6 +49,12 @@ void TypeCharacters(QWidget* field, const QString& characters) {
     }
 }
 
+// The day editor's fields, row by row: start, end, name.
+constexpr const char* EditorFields[7][3] = {{"edt1", "edt2", "edt11"},  {"edt10", "edt3", "edt12"},
+                                            {"edt8", "edt4", "edt13"},  {"edt9", "edt5", "edt14"},
+                                            {"edt6", "edt7", "edt15"},  {"edt16", "edt18", "edt20"},
+                                            {"edt17", "edt19", "edt21"}};
+
 const QString MissingMessage = QStringLiteral("Данні про розклад відсутні. Заповніть їх і збережіть!");
 
 } // namespace
@@ -78,11 +84,8 @@ private:
     }
     QString Text(const char* field) { return Find<QLineEdit>(QString::fromLatin1(field))->text(); }
     QStringList RowTexts(int row) {
-        const char* const fields[7][3] = {{"edt1", "edt2", "edt11"},  {"edt10", "edt3", "edt12"},
-                                          {"edt8", "edt4", "edt13"},  {"edt9", "edt5", "edt14"},
-                                          {"edt6", "edt7", "edt15"},  {"edt16", "edt18", "edt20"},
-                                          {"edt17", "edt19", "edt21"}};
-        return {Text(fields[row - 1][0]), Text(fields[row - 1][1]), Text(fields[row - 1][2])};
+        const auto& fields = EditorFields[row - 1];
+        return {Text(fields[0]), Text(fields[1]), Text(fields[2])};
     }
     void Click(TPictureButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(36, 36)); }
 
@@ -164,16 +167,12 @@ void MainWindowTest::controlsStandInTheirPlaces_data() {
                           << "Panel1" << QRect(201, 368, 72, 73);
     QTest::newRow("copy times") << "img4"
                                 << "Panel1" << QRect(289, 368, 72, 73);
-    const char* const fields[7][3] = {{"edt1", "edt2", "edt11"},  {"edt10", "edt3", "edt12"},
-                                      {"edt8", "edt4", "edt13"},  {"edt9", "edt5", "edt14"},
-                                      {"edt6", "edt7", "edt15"},  {"edt16", "edt18", "edt20"},
-                                      {"edt17", "edt19", "edt21"}};
     const int lefts[3] = {16, 104, 192};
     const int widths[3] = {81, 81, 185};
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const QString name = QString::fromLatin1(fields[row][column]);
-            QTest::addRow("%s", fields[row][column])
+            const QString name = QString::fromLatin1(EditorFields[row][column]);
+            QTest::addRow("%s", EditorFields[row][column])
                 << name << "Panel1" << QRect(lefts[column], 40 + 48 * row, widths[column], 35);
         }
     }
