@@ -1,6 +1,7 @@
 // The Windows-1251 code page as a table of its upper 128 code points; the lower half is ASCII.
 #include "Windows1251.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -92,14 +93,28 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& positi
     return codePoint;
 }
 
+struct CodePointByte {
+    char16_t codePoint;
+    std::uint8_t byte;
+};
+
+// The upper half again, ordered by code point, so that encoding finds a byte by binary search.
+constexpr std::array<CodePointByte, 128> UpperHalfByCodePoint = [] {
+    std::array<CodePointByte, 128> entries{};
+    for (std::size_t index = 0; index < UpperHalf.size(); ++index) {
+        entries[index] = {UpperHalf[index], static_cast<std::uint8_t>(0x80 + index)};
+    }
+    std::ranges::sort(entries, {}, &CodePointByte::codePoint);
+    return entries;
+}();
+
 char ByteOf(char32_t codePoint) {
     if (codePoint < 0x80) {
         return static_cast<char>(codePoint);
     }
-    for (std::size_t index = 0; index < UpperHalf.size(); ++index) {
-        if (UpperHalf[index] == codePoint) {
-            return static_cast<char>(0x80 + index);
-        }
+    const auto* entry = std::ranges::lower_bound(UpperHalfByCodePoint, codePoint, {}, &CodePointByte::codePoint);
+    if (entry != UpperHalfByCodePoint.end() && entry->codePoint == codePoint) {
+        return static_cast<char>(entry->byte);
     }
     return Unrepresentable;
 }
