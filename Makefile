@@ -1,13 +1,32 @@
 # Build, test and benchmark over CMake. `./make.sh <target>` installs the dependencies first.
+#
+# `make test` is what CI runs: the tests on the plain build, the same tests on a build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of each fuzz target. Each has a
+# target of its own for quicker work: test-plain, test-sanitized, test-fuzz.
 BUILD_DIR ?= build
+SANITIZED_DIR ?= build-sanitized
+FUZZ_DIR ?= build-fuzz
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CTEST = ctest --output-on-failure --parallel 2
 
-.PHONY: all build run test bench clean
+# Leaks count as failures; the reports name their lines.
+SANITIZER_ENVIRONMENT = \
+	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/leaks.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1
+
+.PHONY: all build run test test-plain test-sanitized test-fuzz bench clean
 
 all: build
 
 $(BUILD_DIR)/CMakeCache.txt:
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+
+$(SANITIZED_DIR)/CMakeCache.txt:
+	cmake -S . -B $(SANITIZED_DIR) $(CMAKE_FLAGS) -DUROKOLAD_SANITIZE=ON
+
+$(FUZZ_DIR)/CMakeCache.txt:
+	cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DUROKOLAD_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
 
 build: $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --parallel
@@ -16,11 +35,21 @@ build: $(BUILD_DIR)/CMakeCache.txt
 run: build
 	$(BUILD_DIR)/src/ui/urokolad
 
-test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel 2
+test: test-plain test-sanitized test-fuzz
+
+test-plain: build
+	$(CTEST) --test-dir $(BUILD_DIR)
+
+test-sanitized: $(SANITIZED_DIR)/CMakeCache.txt
+	cmake --build $(SANITIZED_DIR) --parallel
+	$(SANITIZER_ENVIRONMENT) $(CTEST) --test-dir $(SANITIZED_DIR)
+
+test-fuzz: $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) --parallel
+	$(CTEST) --test-dir $(FUZZ_DIR)
 
 bench: build
 	$(BUILD_DIR)/bench/core_benchmarks --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR)

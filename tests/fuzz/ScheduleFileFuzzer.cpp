@@ -1,0 +1,140 @@
+// Fuzz target: any bytes of any length as "data.txt". The file is loaded as the program loads it,
+// then every day of every schedule type goes into a day sheet, is stored back, and is clocked by
+// the bar scales and by ticks at a few times of day. Nothing may read or write outside the table,
+// an unedited day stores back byte for byte, and the clock's outputs stay within their ranges.
+#include "FuzzCheck.h"
+#include "clock/BarScales.h"
+#include "clock/ClockTick.h"
+#include "clock/DecimalText.h"
+#include "clock/TimeOfDay.h"
+#include "clock/TimeText.h"
+#include "schedule/DaySheetOperations.h"
+#include "schedule/FakeScheduleView.h"
+#include "schedule/ScheduleFile.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace urokolad {
+namespace {
+
+using fuzzing::Require;
+
+// "data.txt" in memory, opened by the loader through its /proc path as a file on disk would be.
+class MemoryFile {
+public:
+    MemoryFile() : descriptor_(::memfd_create("data.txt", MFD_CLOEXEC)) {
+        Require(descriptor_ >= 0, "a memory file can be made");
+        path_ = "/proc/self/fd/" + std::to_string(descriptor_);
+    }
+    ~MemoryFile() { ::close(descriptor_); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    void Hold(const std::uint8_t* data, std::size_t size) {
+        Require(::ftruncate(descriptor_, 0) == 0, "the memory file empties");
+        Require(::pwrite(descriptor_, data, size, 0) == static_cast<ssize_t>(size), "the memory file fills");
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    int descriptor_;
+    std::string path_;
+};
+
+bool SameBytes(const TScheduleTable& left, const TScheduleTable& right) {
+    return std::memcmp(&left, &right, sizeof left) == 0;
+}
+
+void RequireDisplayInRange(const TClockDisplay& display, std::int32_t warningGiven) {
+    Require(display.DayBar >= 0, "the day bar is never negative");
+    Require(display.LessonBar >= 0 && display.LessonBar < 60, "the lesson bar is a minute of the hour");
+    Require(display.MinuteText.empty() || display.MinuteText == DecimalText(display.LessonBar + 1),
+            "the minute text counts the lesson bar's minute from 1");
+    Require(warningGiven == WarningArmed || warningGiven == WarningGivenAlready, "the flag is armed or given");
+}
+
+const std::array TickTimes = {TimeOfDay(0, 0), TimeOfDay(8, 0, 0, 1), TimeOfDay(8, 35), TimeOfDay(12, 0, 30),
+                              TimeOfDay(23, 59, 59, 999)};
+
+void ClockTheDay(const TDaySheet& sheet) {
+    TBarScales scales;
+    try {
+        SetBarScales(sheet, scales);
+    } catch (const EConvertError&) {
+        // A day with a text that is not a time is the user's to mend; the clock reports it.
+    }
+    Require(scales.DayScale >= 0 && scales.LessonScale >= 0, "a scale is never negative");
+
+    TClockDisplay display;
+    std::int32_t warningGiven = WarningArmed;
+    int warnings = 0;
+    for (const double now : TickTimes) {
+        try {
+            EvaluateTick(sheet, now, scales.LessonScale, warningGiven, display, [&warnings] { ++warnings; });
+        } catch (const EConvertError&) {
+        }
+        RequireDisplayInRange(display, warningGiven);
+    }
+    Require(warnings <= static_cast<int>(TickTimes.size()), "at most one warning a tick");
+}
+
+// Nothing reads or writes the reserved group of a day record: slots 21 to 27.
+bool SameReservedGroups(const TScheduleTable& left, const TScheduleTable& right) {
+    constexpr std::size_t Reserved = 3 * LessonRowCount;
+    for (std::size_t record = 0; record < left.Records.size(); ++record) {
+        const auto& leftSlots = left.Records[record].Slots;
+        const auto& rightSlots = right.Records[record].Slots;
+        if (std::memcmp(&leftSlots[Reserved], &rightSlots[Reserved], sizeof(TTextSlot) * LessonRowCount) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each day goes into the editor as loaded and is stored back twice: unedited, as the save command
+// stores it, and unconditionally, as a weekday step stores it.
+void CheckEveryDay(const TScheduleTable& table) {
+    testing::FakeScheduleView view;
+    TScheduleTable unedited = table;
+    TScheduleTable stored = table;
+    for (int type = 1; type <= ScheduleTypeCount; ++type) {
+        for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
+            const TSelection selection{type, weekday};
+            view.editor = ReadDaySheet(table, type, weekday);
+            Require(!StoreDaySheetIfEdited(unedited, selection, view), "a day as loaded counts as unedited");
+            WriteDaySheet(stored, type, weekday, view.editor);
+            ClockTheDay(view.editor);
+        }
+    }
+    Require(SameBytes(unedited, table), "an unedited day stores back byte for byte");
+    Require(SameReservedGroups(stored, table), "storing a day leaves the reserved slots alone");
+}
+
+} // namespace
+} // namespace urokolad
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace urokolad;
+    static MemoryFile file;
+    file.Hold(data, size);
+
+    TScheduleTable table{};
+    testing::FakeScheduleView view;
+    fuzzing::Require(LoadScheduleFile(table, view, file.Path()), "any file loads");
+    const std::size_t loaded = std::min(size, sizeof table);
+    const auto* tableBytes = reinterpret_cast<const std::uint8_t*>(&table);
+    fuzzing::Require(std::equal(data, data + loaded, tableBytes) &&
+                         std::all_of(tableBytes + loaded, tableBytes + sizeof table, [](auto byte) { return byte == 0; }),
+                     "the table holds the file's first 21420 bytes, the rest as it was");
+
+    CheckEveryDay(table);
+    return 0;
+}
