@@ -9,10 +9,9 @@ FUZZ_DIR ?= build-fuzz
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CTEST = ctest --output-on-failure --parallel 2
 
-# Leaks count as failures; the reports name their lines.
+# Leaks count as failures, and the reports show where the fault came from.
 SANITIZER_ENVIRONMENT = \
 	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/leaks.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1
 
 .PHONY: all build run test test-plain test-sanitized test-fuzz bench clean
