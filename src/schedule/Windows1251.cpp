@@ -112,7 +112,8 @@ char ByteOf(char32_t codePoint) {
     if (codePoint < 0x80) {
         return static_cast<char>(codePoint);
     }
-    const auto* entry = std::ranges::lower_bound(UpperHalfByCodePoint, codePoint, {}, &CodePointByte::codePoint);
+    const auto* entry =
+        std::ranges::lower_bound(UpperHalfByCodePoint, codePoint, {}, &CodePointByte::codePoint);
     if (entry != UpperHalfByCodePoint.end() && entry->codePoint == codePoint) {
         return static_cast<char>(entry->byte);
     }

@@ -12,15 +12,14 @@
 #include "schedule/FakeScheduleView.h"
 #include "schedule/ScheduleFile.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace urokolad {
 namespace {
@@ -58,7 +57,8 @@ void RequireDisplayInRange(const TClockDisplay& display, std::int32_t warningGiv
     Require(display.LessonBar >= 0 && display.LessonBar < 60, "the lesson bar is a minute of the hour");
     Require(display.MinuteText.empty() || display.MinuteText == DecimalText(display.LessonBar + 1),
             "the minute text counts the lesson bar's minute from 1");
-    Require(warningGiven == WarningArmed || warningGiven == WarningGivenAlready, "the flag is armed or given");
+    Require(warningGiven == WarningArmed || warningGiven == WarningGivenAlready,
+            "the flag is armed or given");
 }
 
 const std::array TickTimes = {TimeOfDay(0, 0), TimeOfDay(8, 0, 0, 1), TimeOfDay(8, 35), TimeOfDay(12, 0, 30),
@@ -92,7 +92,8 @@ bool SameReservedGroups(const TScheduleTable& left, const TScheduleTable& right)
     for (std::size_t record = 0; record < left.Records.size(); ++record) {
         const auto& leftSlots = left.Records[record].Slots;
         const auto& rightSlots = right.Records[record].Slots;
-        if (std::memcmp(&leftSlots[Reserved], &rightSlots[Reserved], sizeof(TTextSlot) * LessonRowCount) != 0) {
+        if (std::memcmp(&leftSlots[Reserved], &rightSlots[Reserved], sizeof(TTextSlot) * LessonRowCount) !=
+            0) {
             return false;
         }
     }
@@ -131,9 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Require(LoadScheduleFile(table, view, file.Path()), "any file loads");
     const std::size_t loaded = std::min(size, sizeof table);
     const auto* tableBytes = reinterpret_cast<const std::uint8_t*>(&table);
-    fuzzing::Require(std::equal(data, data + loaded, tableBytes) &&
-                         std::all_of(tableBytes + loaded, tableBytes + sizeof table, [](auto byte) { return byte == 0; }),
-                     "the table holds the file's first 21420 bytes, the rest as it was");
+    fuzzing::Require(
+        std::equal(data, data + loaded, tableBytes) &&
+            std::all_of(tableBytes + loaded, tableBytes + sizeof table, [](auto byte) { return byte == 0; }),
+        "the table holds the file's first 21420 bytes, the rest as it was");
 
     CheckEveryDay(table);
     return 0;

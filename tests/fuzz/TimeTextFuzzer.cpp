@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(time >= 0 && time < 1, "a time of day lies in [0, 1)");
     const auto milliseconds = std::llround(time * static_cast<double>(MillisecondsPerDay));
-    Require(TimeOfDayFromMilliseconds(milliseconds) == time, "a time of day is a whole number of milliseconds");
+    Require(TimeOfDayFromMilliseconds(milliseconds) == time,
+            "a time of day is a whole number of milliseconds");
     return 0;
 }

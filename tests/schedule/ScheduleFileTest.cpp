@@ -1,20 +1,17 @@
 #include "schedule/ScheduleFile.h"
 
+#include "ScheduleFolder.h"
 #include "fixtures/Days.h"
 #include "schedule/DaySheetOperations.h"
-#include "schedule/FakeScheduleView.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <ostream>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -22,59 +19,9 @@ namespace urokolad {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ExampleDay;
-using testing::FakeScheduleView;
+using namespace testing;
 
-constexpr std::size_t FileSize = 21420;
-const std::string MissingMessage = "Данні про розклад відсутні. Заповніть їх і збережіть!";
-const std::string SavedMessage = "Данні збережено у файл data.txt";
-
-std::string Pattern(std::size_t size, unsigned seed) {
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>((i * 131 + seed) % 256);
-    }
-    return bytes;
-}
-
-std::string BytesOf(const TScheduleTable& table) {
-    return {reinterpret_cast<const char*>(&table), sizeof table};
-}
-
-// Each test works in a folder of its own.
-class ScheduleFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "schedule-file-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        path = (folder / "data.txt").string();
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(folder, ignored);
-    }
-
-    void WriteFile(const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
-    std::string ReadFile(const std::string& file) const {
-        std::ifstream stream(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(stream), {}};
-    }
-    std::string ReadFile() const { return ReadFile(path); }
-    std::vector<std::string> FolderEntries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
-
-    fs::path folder;
-    std::string path;
-    TScheduleTable table{};
-    FakeScheduleView view;
-};
+class ScheduleFile : public ScheduleFolder {};
 
 TEST_F(ScheduleFile, AMissingFileIsReportedAndLeavesTheTableEmpty) {
     EXPECT_FALSE(LoadScheduleFile(table, view, path));
@@ -189,27 +136,12 @@ TEST_F(ScheduleFile, ASymbolicLinkKeepsPointingAtTheReplacedFile) {
     SaveScheduleFile(table, view, path);
 
     EXPECT_TRUE(fs::is_symlink(path));
-    EXPECT_EQ(ReadFile(target), BytesOf(table));
+    EXPECT_EQ(ReadWholeFile(target), BytesOf(table));
 }
 
 // Each refused save gives its message, leaves the old file as it was, shows no information box
 // and leaves no temporary file behind.
-class RefusedSave : public ScheduleFile {
-protected:
-    void ExpectRefused(int code, const std::string& message, const std::function<void()>& save) {
-        try {
-            save();
-            ADD_FAILURE() << "the save did not fail";
-        } catch (const EInOutError& error) {
-            EXPECT_EQ(error.Code(), code);
-            EXPECT_EQ(error.what(), message);
-        }
-        EXPECT_TRUE(view.messages.empty());
-    }
-    void ExpectRefused(int code, const std::string& message) {
-        ExpectRefused(code, message, [&] { SaveScheduleFile(table, view, path); });
-    }
-};
+class RefusedSave : public ScheduleFolder {};
 
 TEST_F(RefusedSave, AReadOnlyFileIsAccessDeniedAndStaysAsItWas) {
     const std::string old = Pattern(FileSize, 7);
@@ -245,6 +177,80 @@ TEST_F(RefusedSave, AFailedSaveLeavesTheTableAsItWas) {
 
     EXPECT_EQ(BytesOf(table), before);
 }
+
+// What stands at a path: kind, bytes and permissions.
+struct PathState {
+    bool folder;
+    std::string bytes;
+    fs::perms permissions;
+
+    friend bool operator==(const PathState&, const PathState&) = default;
+};
+
+PathState StateOf(const std::string& path) {
+    return {fs::is_directory(path), fs::is_directory(path) ? std::string() : ReadWholeFile(path),
+            fs::status(path).permissions()};
+}
+
+constexpr auto ReadWrite = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+constexpr auto ReadOnly = fs::perms::owner_read | fs::perms::group_read;
+
+// Another program puts something new in the file's place between the load and the save.
+struct ReplacementCase {
+    const char* name;
+    std::function<void(const std::string& path)> replace;
+    int code; // 0 for a save that goes through.
+
+    friend void PrintTo(const ReplacementCase& c, std::ostream* out) { *out << c.name; }
+};
+
+void ReplaceByFile(const std::string& path, fs::perms permissions) {
+    const std::string other = path + ".other";
+    std::ofstream(other, std::ios::binary) << Pattern(FileSize, 11);
+    fs::permissions(other, permissions);
+    fs::rename(other, path);
+}
+
+class FileReplacedBeforeTheSave : public ScheduleFolder,
+                                  public ::testing::WithParamInterface<ReplacementCase> {};
+
+// The save writes what the user sees, whole, over whatever stands there now, keeping its
+// permissions; or it is refused with the program's message and leaves that as it is.
+TEST_P(FileReplacedBeforeTheSave, IsSavedOverWholeOrLeftAsItIs) {
+    WriteFile(Pattern(FileSize, 10));
+    ASSERT_TRUE(LoadScheduleFile(table, view, path));
+    const TSelection selection;
+    LoadDaySheet(table, selection, view);
+    view.editor.Rows[0].NameText = "Алгебра";
+
+    GetParam().replace(path);
+    const PathState replaced = StateOf(path);
+
+    if (GetParam().code != 0) {
+        ExpectRefused(GetParam().code, "File access denied",
+                      [&] { SaveScheduleWithShownDay(table, selection, view, path); });
+        EXPECT_EQ(StateOf(path), replaced);
+    } else {
+        SaveScheduleWithShownDay(table, selection, view, path);
+        EXPECT_EQ(StateOf(path), (PathState{false, BytesOf(table), replaced.permissions}));
+        EXPECT_EQ(ReadSlot(table, 1, 2, NameSlot(1)), "Алгебра");
+        EXPECT_EQ(view.messages, std::vector{SavedMessage});
+    }
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileReplacedBeforeTheSave,
+    ::testing::Values(
+        ReplacementCase{"ByANewFile", [](const std::string& path) { ReplaceByFile(path, ReadWrite); }, 0},
+        ReplacementCase{"ByAReadOnlyFile", [](const std::string& path) { ReplaceByFile(path, ReadOnly); }, 5},
+        ReplacementCase{"ByAFolder",
+                        [](const std::string& path) {
+                            fs::remove(path);
+                            fs::create_directory(path);
+                        },
+                        5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Fails one of the save's system calls, as a full disk, a broken device or a lost mount would.
 class FailingFileCalls : public FileCalls {

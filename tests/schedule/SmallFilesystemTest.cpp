@@ -1,0 +1,117 @@
+// The save on a real filesystem of 64 KiB, mounted for the test in a mount namespace of the test
+// process's own: a full disk and a read-only folder, as the kernel reports them. Where the system
+// allows no such mount the tests are skipped; the save's seam tests cover the same faults.
+#include "ScheduleFolder.h"
+#include "schedule/ScheduleFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
+#include <unistd.h>
+#include <vector>
+
+namespace urokolad {
+namespace {
+
+using namespace testing;
+
+bool WriteProcessSetting(const char* file, const std::string& value) {
+    std::ofstream setting(file);
+    setting << value;
+    setting.flush();
+    return static_cast<bool>(setting);
+}
+
+// As root the process can take mounts of its own at once; any other user first becomes root of a
+// user namespace of its own, which may mount a tmpfs.
+bool EnterMountNamespaceOfOurOwn() {
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const std::string uid = std::to_string(::getuid());
+        const std::string gid = std::to_string(::getgid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+            !WriteProcessSetting("/proc/self/setgroups", "deny") ||
+            !WriteProcessSetting("/proc/self/uid_map", "0 " + uid + " 1") ||
+            !WriteProcessSetting("/proc/self/gid_map", "0 " + gid + " 1")) {
+            return false;
+        }
+    }
+    // Nothing mounted from here on shows outside the process.
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+class SmallFilesystem : public ScheduleFolder {
+protected:
+    void SetUp() override {
+        ScheduleFolder::SetUp();
+        if (!EnterMountNamespaceOfOurOwn() ||
+            ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0) {
+            GTEST_SKIP() << "no filesystem of the test's own here: " << std::strerror(errno);
+        }
+        mounted_ = true;
+    }
+    void TearDown() override {
+        if (mounted_) {
+            ::umount2(folder.c_str(), MNT_DETACH);
+        }
+        ScheduleFolder::TearDown();
+    }
+
+    // Takes every block that is left.
+    void FillUp() const {
+        const int filler = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(filler, 0);
+        const std::vector<char> block(4096, 'x');
+        while (::write(filler, block.data(), block.size()) > 0) {
+        }
+        EXPECT_EQ(errno, ENOSPC);
+        ::close(filler);
+    }
+
+    void MakeReadOnly() const {
+        ASSERT_EQ(::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+            << std::strerror(errno);
+    }
+
+private:
+    bool mounted_ = false;
+};
+
+TEST_F(SmallFilesystem, AFullDiskRefusesTheSaveAndKeepsTheOldFileUntilThereIsRoom) {
+    const std::string old = Pattern(FileSize, 12);
+    WriteFile(old);
+    FillUp();
+    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+
+    ExpectRefused(101, "Disk full");
+
+    EXPECT_EQ(ReadFile(), old);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"data.txt", "filler"}));
+
+    std::filesystem::remove(folder / "filler");
+    SaveScheduleFile(table, view, path);
+    EXPECT_EQ(ReadFile(), BytesOf(table));
+}
+
+TEST_F(SmallFilesystem, AReadOnlyFolderLoadsButRefusesTheSave) {
+    const std::string old = Pattern(FileSize, 13);
+    WriteFile(old);
+    MakeReadOnly();
+
+    ASSERT_TRUE(LoadScheduleFile(table, view, path));
+    EXPECT_EQ(BytesOf(table), old);
+    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+
+    ExpectRefused(5, "File access denied");
+
+    EXPECT_EQ(ReadFile(), old);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+} // namespace
+} // namespace urokolad
