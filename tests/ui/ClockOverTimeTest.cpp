@@ -1,0 +1,282 @@
+// The clock over long stretches of time, under the window with a clock of the test's own: a whole
+// week of ticks, the wall clock set back and forward, and an hour of failing ticks.
+#include "WindowFakes.h"
+#include "clock/TimeOfDay.h"
+#include "clock/TimeText.h"
+#include "fixtures/Days.h"
+#include "schedule/DaySheetOperations.h"
+#include "ui/MainWindow.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <sys/resource.h>
+
+namespace urokolad {
+namespace {
+
+using testing::Day;
+using testing::ExampleDay;
+
+constexpr std::int64_t MillisecondsPerSecond = 1000;
+constexpr std::int64_t SecondsPerDay = MillisecondsPerDay / MillisecondsPerSecond;
+
+// Monday to Sunday in the weekday numbering 1 = Sunday ... 7 = Saturday.
+constexpr std::array<int, 7> WeekFromMonday = {2, 3, 4, 5, 6, 7, 1};
+constexpr std::array<const char*, 7> WeekdayAbbreviations = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+QString TimeText(std::int64_t milliseconds) {
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(milliseconds / 3'600'000, 2, 10, QLatin1Char('0'))
+        .arg(milliseconds / 60'000 % 60, 2, 10, QLatin1Char('0'))
+        .arg(milliseconds / 1000 % 60, 2, 10, QLatin1Char('0'))
+        .arg(milliseconds % 1000, 3, 10, QLatin1Char('0'));
+}
+
+qint64 At(int hours, int minutes, int seconds = 0, int milliseconds = 0) {
+    return MillisecondsOf(hours, minutes, seconds, milliseconds);
+}
+
+std::int64_t MillisecondsOfText(const std::string& timeText) {
+    return std::llround(ParseTimeText(timeText) * static_cast<double>(MillisecondsPerDay));
+}
+
+// Back-to-back lessons: row 2 starts as row 1 ends, and row 4 as row 3 ends.
+TDaySheet BackToBackDay() {
+    return Day({
+        {"8:00", "8:45", "Математика"},
+        {"8:45", "9:30", "Алгебра"},
+        {"9:40", "10:25", "Історія"},
+        {"10:25", "11:10", "Географія"},
+        {"11:20", "12:05", "Хімія"},
+        {"12:15", "13:00", "Біологія"},
+        {"13:10", "13:55", "Фізкультура"},
+    });
+}
+
+// Row 2 overlaps row 1, and row 3 runs for an hour and three quarters.
+TDaySheet OverlappingAndLongDay() {
+    return Day({
+        {"8:00", "8:45", "Математика"},
+        {"8:30", "9:15", "Алгебра"},
+        {"9:30", "11:15", "Лабораторна робота"},
+        {"11:25", "12:10", "Фізика"},
+        {"12:20", "13:05", "Хімія"},
+        {"13:15", "14:00", "Біологія"},
+        {"14:10", "14:55", "Фізкультура"},
+    });
+}
+
+// The four values that a tick may write, as the controls show them.
+struct ShownClock {
+    QString lesson;
+    QString minute;
+    int dayBar;
+    int lessonBar;
+
+    friend bool operator==(const ShownClock&, const ShownClock&) = default;
+};
+
+} // namespace
+
+class ClockOverTimeTest : public QObject {
+    Q_OBJECT
+
+private:
+    void OpenOnAWeekOf(const TDaySheet& day) {
+        TScheduleTable table{};
+        for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
+            WriteDaySheet(table, 1, weekday, day);
+        }
+        QFile file(folder_->filePath(QStringLiteral("data.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(&table), sizeof table);
+        file.close();
+        window_ =
+            std::make_unique<TForm1>(TWindowServices{boxes_, sounds_, clock_, file.fileName().toStdString()});
+    }
+    TForm1& Window() { return *window_; }
+    ShownClock Shown() {
+        return {Window().lbllurok->text(), Window().lblchas->text(), Window().ProgressBar1->Position(),
+                Window().ProgressBar2->Position()};
+    }
+    // One tick at the given time; gives whether the warning sounded.
+    bool TickAt(std::int64_t millisecondsSinceMidnight) {
+        clock_.timeOfDay = TimeOfDayFromMilliseconds(millisecondsSinceMidnight);
+        const auto playedBefore = sounds_.played.size();
+        Window().tmr1Timer();
+        return sounds_.played.size() > playedBefore;
+    }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    testing::RecordingBoxes boxes_;
+    testing::RecordingSounds sounds_;
+    testing::SetClock clock_;
+    std::unique_ptr<TForm1> window_;
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        boxes_ = {};
+        sounds_ = {};
+        clock_.timeOfDay = 0;
+        clock_.weekday = WeekFromMonday.front();
+    }
+    void cleanup() { window_.reset(); }
+
+    void aWeekOfTicksWarnsOncePerLessonAfterABreak_data();
+    void aWeekOfTicksWarnsOncePerLessonAfterABreak();
+    void aClockSetBackOrForwardClocksTheNewTime_data();
+    void aClockSetBackOrForwardClocksTheNewTime();
+    void anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory();
+};
+
+void ClockOverTimeTest::aWeekOfTicksWarnsOncePerLessonAfterABreak_data() {
+    QTest::addColumn<TDaySheet>("day");
+    QTest::addColumn<int>("tickPhase"); // Milliseconds past each whole second at which the ticks come.
+    QTest::addColumn<QList<qint64>>("warningTimes");
+
+    // A 45-minute first lesson: each lesson warns 35 minutes in, on the first tick of that minute.
+    QTest::newRow("example day") << ExampleDay() << 0
+                                 << QList<qint64>{At(8, 35),  At(9, 30),  At(10, 25), At(11, 20),
+                                                  At(12, 15), At(13, 10), At(14, 10)};
+    // A tick on the very millisecond where one lesson ends and the next begins is a break, which
+    // arms the warning for the next lesson.
+    QTest::newRow("back to back, ticks on the second")
+        << BackToBackDay() << 0
+        << QList<qint64>{At(8, 35), At(9, 20), At(10, 15), At(11, 0), At(11, 55), At(12, 50), At(13, 45)};
+    // Without that tick there is no break, and the lesson that follows gets no warning.
+    QTest::newRow("back to back, ticks between seconds")
+        << BackToBackDay() << 500
+        << QList<qint64>{At(8, 35, 0, 500), At(10, 15, 0, 500), At(11, 55, 0, 500), At(12, 50, 0, 500),
+                         At(13, 45, 0, 500)};
+    // Row 1 warns for both overlapping rows; the long row 3 warns 35 minutes in and not again 95
+    // minutes in, when its minute of the hour is 35 once more.
+    QTest::newRow("overlapping and long")
+        << OverlappingAndLongDay() << 250
+        << QList<qint64>{At(8, 35, 0, 250),  At(10, 5, 0, 250),  At(12, 0, 0, 250),
+                         At(12, 55, 0, 250), At(13, 50, 0, 250), At(14, 45, 0, 250)};
+}
+
+// From Monday 0:00 to Sunday 24:00, once a second, with the day in the editor all week long: the
+// clock looks at neither the date nor the weekday.
+void ClockOverTimeTest::aWeekOfTicksWarnsOncePerLessonAfterABreak() {
+    QFETCH(TDaySheet, day);
+    QFETCH(int, tickPhase);
+    QFETCH(QList<qint64>, warningTimes);
+    OpenOnAWeekOf(day);
+    const std::int64_t dayStart = MillisecondsOfText(day.Rows.front().StartText);
+    const std::int64_t dayEnd = MillisecondsOfText(day.Rows.back().EndText);
+
+    QStringList expectedWarnings;
+    QStringList warnings;
+    int outsideTicksThatWrote = 0;
+    for (std::size_t weekday = 0; weekday < WeekFromMonday.size(); ++weekday) {
+        clock_.weekday = WeekFromMonday[weekday];
+        const QString dayName = QString::fromLatin1(WeekdayAbbreviations[weekday]);
+        for (const qint64 time : warningTimes) {
+            expectedWarnings << dayName + QLatin1Char(' ') + TimeText(time);
+        }
+        for (std::int64_t second = 0; second < SecondsPerDay; ++second) {
+            const std::int64_t now = second * MillisecondsPerSecond + tickPhase;
+            const ShownClock before = Shown();
+            if (TickAt(now)) {
+                warnings << dayName + QLatin1Char(' ') + TimeText(now);
+            }
+            const bool outsideTheDay = now <= dayStart || now >= dayEnd;
+            outsideTicksThatWrote += outsideTheDay && !(Shown() == before) ? 1 : 0;
+        }
+    }
+
+    QCOMPARE(warnings, expectedWarnings);
+    QCOMPARE(outsideTicksThatWrote, 0);
+    QVERIFY(boxes_.errors.isEmpty());
+}
+
+void ClockOverTimeTest::aClockSetBackOrForwardClocksTheNewTime_data() {
+    QTest::addColumn<qint64>("before");
+    QTest::addColumn<qint64>("after");
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<int>("dayBar");
+    QTest::addColumn<int>("lessonBar");
+    QTest::addColumn<bool>("warns");
+
+    // Row 2 has warned at 9:30 and no break has come since, so row 1 stays silent at its minute 35.
+    QTest::newRow("back an hour") << At(9, 30, 0, 500) << At(8, 35, 0, 500) << QStringLiteral("Математика")
+                                  << QStringLiteral("36") << 35 << 35 << false;
+    // Row 2 has not warned yet, so row 3 warns as the clock lands on its minute 35.
+    QTest::newRow("forward an hour") << At(9, 25, 0, 500) << At(10, 25, 0, 500) << QStringLiteral("Історія")
+                                     << QStringLiteral("36") << 145 << 35 << true;
+    // Past midnight lies outside the day: the display stays as row 2 left it.
+    QTest::newRow("across midnight") << At(9, 25, 0, 500) << At(0, 25, 0, 500)
+                                     << QStringLiteral("Українська мова") << QStringLiteral("31") << 85 << 30
+                                     << false;
+}
+
+void ClockOverTimeTest::aClockSetBackOrForwardClocksTheNewTime() {
+    QFETCH(qint64, before);
+    QFETCH(qint64, after);
+    QFETCH(QString, lesson);
+    QFETCH(QString, minute);
+    QFETCH(int, dayBar);
+    QFETCH(int, lessonBar);
+    QFETCH(bool, warns);
+    OpenOnAWeekOf(ExampleDay());
+    TickAt(before);
+
+    QCOMPARE(TickAt(after), warns);
+
+    QCOMPARE(Shown(), (ShownClock{lesson, minute, dayBar, lessonBar}));
+}
+
+// Peak resident memory of this process, in kilobytes.
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// With an empty editor every tick fails. The timer runs a thousand times faster than the clock's,
+// so an hour of ticks takes seconds, and each error box stays open for a while as a person's would.
+void ClockOverTimeTest::anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory() {
+    window_ = std::make_unique<TForm1>(TWindowServices{
+        boxes_, sounds_, clock_, folder_->filePath(QStringLiteral("data.txt")).toStdString()});
+    boxes_ = {};
+    boxes_.whileErrorBoxOpen = [] {
+        QEventLoop box; // A modal box's own loop, which goes on running the timer.
+        QTimer::singleShot(100, &box, &QEventLoop::quit);
+        box.exec();
+    };
+    const auto failingTicks = [this] {
+        return boxes_.errors.size() + Window().Failures().FailuresHeldBack();
+    };
+    Window().tmr1->setInterval(1);
+    Window().N2->trigger();
+
+    QTRY_VERIFY_WITH_TIMEOUT(failingTicks() >= 600, 60'000);
+    const long peakAfterTenMinutes = PeakResidentKilobytes();
+    QTRY_VERIFY_WITH_TIMEOUT(failingTicks() >= 3600, 120'000);
+    const long peakAfterAnHour = PeakResidentKilobytes();
+    qInfo("%lld failing ticks, %lld error boxes; peak RSS %ld kB after 600 ticks, %ld kB after 3600",
+          static_cast<long long>(failingTicks()), static_cast<long long>(boxes_.errors.size()),
+          peakAfterTenMinutes, peakAfterAnHour);
+
+    QCOMPARE(boxes_.mostOpenErrorBoxes, 1);
+    QVERIFY(Window().tmr1->isActive());
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back on purpose; there, its leak check stands in for this.
+    QVERIFY2(peakAfterAnHour - peakAfterTenMinutes < 256, "memory grew under the failing ticks");
+#endif
+}
+
+} // namespace urokolad
+
+QTEST_MAIN(urokolad::ClockOverTimeTest)
+#include "ClockOverTimeTest.moc"
