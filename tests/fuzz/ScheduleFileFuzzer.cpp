@@ -100,18 +100,22 @@ bool SameReservedGroups(const TScheduleTable& left, const TScheduleTable& right)
     return true;
 }
 
-// Each day goes into the editor as loaded and is stored back twice: unedited, as the save command
-// stores it, and unconditionally, as a weekday step stores it.
-void CheckEveryDay(const TScheduleTable& table) {
+// Each day goes into the editor as loaded and is stored back unedited, as the save command stores
+// it. One day, chosen by the file's length, is also stored unconditionally, as a weekday step
+// stores it; storing all fifteen so would slow each run down by a third for little more.
+void CheckEveryDay(const TScheduleTable& table, std::size_t dayStoredAnyway) {
     testing::FakeScheduleView view;
     TScheduleTable unedited = table;
     TScheduleTable stored = table;
+    std::size_t day = 0;
     for (int type = 1; type <= ScheduleTypeCount; ++type) {
-        for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
+        for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday, ++day) {
             const TSelection selection{type, weekday};
             view.editor = ReadDaySheet(table, type, weekday);
             Require(!StoreDaySheetIfEdited(unedited, selection, view), "a day as loaded counts as unedited");
-            WriteDaySheet(stored, type, weekday, view.editor);
+            if (day == dayStoredAnyway) {
+                WriteDaySheet(stored, type, weekday, view.editor);
+            }
             ClockTheDay(view.editor);
         }
     }
@@ -137,6 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::all_of(tableBytes + loaded, tableBytes + sizeof table, [](auto byte) { return byte == 0; }),
         "the table holds the file's first 21420 bytes, the rest as it was");
 
-    CheckEveryDay(table);
+    CheckEveryDay(table, size % table.Records.size());
     return 0;
 }

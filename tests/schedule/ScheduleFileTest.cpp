@@ -137,6 +137,7 @@ TEST_F(ScheduleFile, ASymbolicLinkKeepsPointingAtTheReplacedFile) {
 
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(ReadWholeFile(target), BytesOf(table));
+    EXPECT_EQ(view.messages, std::vector{SavedMessage});
 }
 
 // Each refused save gives its message, leaves the old file as it was, shows no information box
