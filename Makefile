@@ -14,7 +14,7 @@ SANITIZER_ENVIRONMENT = \
 	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all build run test test-plain test-sanitized test-fuzz bench clean
+.PHONY: all build run test test-plain test-sanitized test-fuzz bench package clean
 
 all: build
 
@@ -49,6 +49,10 @@ test-fuzz: $(FUZZ_DIR)/CMakeCache.txt
 
 bench: build
 	$(BUILD_DIR)/bench/core_benchmarks --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# The Debian package, written into the build folder.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR)

@@ -9,8 +9,13 @@
 #include "WallClock.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace urokolad {
+
+// The icon at every size it is drawn at: 32 pixels for the window, the larger ones for screens of
+// high density.
+QIcon ProgramIcon();
 
 class TProgram {
 public:

@@ -14,8 +14,8 @@ namespace {
 // Every sound of the program plays under this one id, so that starting one cancels the last.
 constexpr uint32_t ProgramSoundId = 1;
 
-QString FindSound(const QString& name, const QString& bundledSoundsFolder) {
-    for (const QString& folder : {QDir::currentPath(), bundledSoundsFolder}) {
+QString FindSound(const QString& name, const QStringList& bundledSoundsFolders) {
+    for (const QString& folder : QStringList{QDir::currentPath()} + bundledSoundsFolders) {
         const QFileInfo candidate(QDir(folder), name);
         if (candidate.isFile()) {
             return candidate.absoluteFilePath();
@@ -81,8 +81,8 @@ private:
     decltype(&ca_context_destroy) destroy_ = nullptr;
 };
 
-CanberraSoundPlayer::CanberraSoundPlayer(QString bundledSoundsFolder)
-    : bundledSoundsFolder_(std::move(bundledSoundsFolder)) {}
+CanberraSoundPlayer::CanberraSoundPlayer(QStringList bundledSoundsFolders)
+    : bundledSoundsFolders_(std::move(bundledSoundsFolders)) {}
 
 CanberraSoundPlayer::~CanberraSoundPlayer() = default;
 
@@ -92,7 +92,7 @@ void CanberraSoundPlayer::Play(std::string_view soundName) {
         context_ = Context::Open();
     }
     const QString path = FindSound(
-        QString::fromUtf8(soundName.data(), static_cast<qsizetype>(soundName.size())), bundledSoundsFolder_);
+        QString::fromUtf8(soundName.data(), static_cast<qsizetype>(soundName.size())), bundledSoundsFolders_);
     const bool played = context_ && ((!path.isEmpty() && context_->PlayFile(path)) || context_->PlayBell());
     if (!played) {
         QApplication::beep();

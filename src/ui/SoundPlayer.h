@@ -1,7 +1,7 @@
 // Playing the program's sounds by bare file name, without waiting.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string_view>
@@ -16,7 +16,7 @@ public:
 };
 
 // Plays through libcanberra's PulseAudio backend. A name is looked up in the working directory,
-// then among the program's bundled sounds; where neither has it, the desktop's "bell" event sound
+// then in the folders of the program's bundled sounds in turn; where none has it, the desktop's "bell" event sound
 // plays, and failing that the system beep. A new sound cuts off the one still playing. With no
 // audio device there is silence.
 //
@@ -24,7 +24,7 @@ public:
 // they would slow by several milliseconds for a sound that may never come.
 class CanberraSoundPlayer : public SoundPlayer {
 public:
-    explicit CanberraSoundPlayer(QString bundledSoundsFolder);
+    explicit CanberraSoundPlayer(QStringList bundledSoundsFolders);
     ~CanberraSoundPlayer() override;
 
     void Play(std::string_view soundName) override;
@@ -32,7 +32,7 @@ public:
 private:
     class Context;
 
-    QString bundledSoundsFolder_;
+    QStringList bundledSoundsFolders_;
     std::unique_ptr<Context> context_; // Made on the first play.
     bool contextTried_ = false;
 };

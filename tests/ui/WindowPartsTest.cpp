@@ -265,7 +265,7 @@ void WindowPartsTest::withNoAudioDeviceASoundIsSilent() {
     const int savedError = ::dup(STDERR_FILENO);
     ::dup2(errors.handle(), STDERR_FILENO);
 
-    CanberraSoundPlayer player(QStringLiteral("/nonexistent"));
+    CanberraSoundPlayer player({QStringLiteral("/nonexistent")});
     player.Play("notify.wav");
     player.Play("newemail.wav");
 
