@@ -146,23 +146,28 @@ QWidget* TForm1::CreateSurface() {
 
 void TForm1::CreateClockDisplay(QWidget* surface) {
     lbllurok = CreateLabel(surface, QStringLiteral("lbllurok"), QRect(89, 24, 0, 36), LessonFont());
+    lbllurok->setAccessibleDescription(QStringLiteral("Урок, що йде"));
 
     // Over the lesson label, so that a long lesson name runs under it.
     panel2 = CreatePanel(surface, QStringLiteral("panel2"), QRect(360, 8, 121, 89), Blue);
     lblchas = CreateLabel(panel2, QStringLiteral("lblchas"), QRect(24, 8, 0, 76), MinuteFont());
+    lblchas->setAccessibleDescription(QStringLiteral("Хвилина уроку"));
     SetTextColour(lblchas, Navy);
 
     ProgressBar1 = new TProgressBar(surface, 100);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(40, 104, 41, 497);
+    ProgressBar1->setAccessibleName(QStringLiteral("Хвилини дня"));
     ProgressBar2 = new TProgressBar(surface, 45);
     ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
     ProgressBar2->setGeometry(504, 104, 41, 497);
+    ProgressBar2->setAccessibleName(QStringLiteral("Хвилини уроку"));
 }
 
 void TForm1::CreateDayEditor(QWidget* surface) {
     Panel1 = CreatePanel(surface, QStringLiteral("Panel1"), QRect(96, 104, 393, 449), Navy);
     lblDen = CreateLabel(Panel1, QStringLiteral("lblDen"), QRect(123, 8, 0, 24), WeekdayFont());
+    lblDen->setAccessibleDescription(QStringLiteral("День тижня в редакторі"));
     SetTextColour(lblDen, White);
     lblDen->SetCaption(FromUtf8(DayNames[FirstWeekday]));
 
@@ -175,8 +180,13 @@ void TForm1::CreateDayEditor(QWidget* surface) {
         field->setObjectName(QString::fromLatin1(name));
         field->setGeometry(Left[index], 40 + 48 * (row - 1), Width[index], 35);
         field->setFont(FieldFont());
+        // Read by a screen reader row by row, as the keyboard walks the editor.
+        constexpr const char* Role[] = {"початок", "кінець", "назва"};
+        field->setAccessibleName(QStringLiteral("Урок %1, %2").arg(row).arg(QString::fromUtf8(Role[index])));
         if (column == Column::Name) {
             field->KeepToWindows1251();
+        } else {
+            field->setAccessibleDescription(QStringLiteral("Час: години та хвилини, наприклад 8:45"));
         }
         return field;
     };

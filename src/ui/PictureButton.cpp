@@ -25,6 +25,9 @@ TPictureButton::TPictureButton(QWidget* parent, QRect place, QString resource, Q
     : QWidget(parent), resource_(std::move(resource)) {
     setGeometry(place);
     setToolTip(toolTip);
+    // A screen reader names it by its tooltip and tells that it answers only the mouse.
+    setAccessibleName(toolTip);
+    setAccessibleDescription(QStringLiteral("Кнопка-малюнок, натискається мишею"));
     setFocusPolicy(Qt::NoFocus);
     toolTipDelay_.setSingleShot(true);
     toolTipDelay_.setInterval(ToolTipDelayMilliseconds);
@@ -44,8 +47,10 @@ void TPictureButton::paintEvent(QPaintEvent*) {
         picture_ = DecodeResource(resource_);
     }
     // Opaque at its natural size in the top-left corner: a control taller than the picture shows
-    // its parent's colour below it.
-    QPainter(this).drawImage(QPoint(0, 0), picture_);
+    // its parent's colour below it. On a screen of high density the picture is enlarged smoothly.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPoint(0, 0), picture_);
 }
 
 void TPictureButton::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }

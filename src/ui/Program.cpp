@@ -32,7 +32,6 @@ TProgram::ApplicationSettings::ApplicationSettings(QApplication& application) {
 }
 
 TProgram::TProgram(QApplication& application)
-    : settings_(application), sounds_(BundledSoundsFolders()),
-      form1_({boxes_, sounds_, clock_}) {}
+    : settings_(application), sounds_(BundledSoundsFolders()), form1_({boxes_, sounds_, clock_}) {}
 
 } // namespace urokolad

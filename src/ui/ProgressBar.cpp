@@ -18,6 +18,7 @@ constexpr int SegmentGap = 2;
 TProgressBar::TProgressBar(QWidget* parent, int maximum) : QProgressBar(parent), maximum_(maximum) {
     setOrientation(Qt::Vertical);
     setTextVisible(false);
+    setFormat(QStringLiteral("%v")); // What a screen reader reads as the value: minutes, not a percentage.
     setFocusPolicy(Qt::NoFocus);
     setRange(0, std::max(maximum_, 1));
     setValue(0);

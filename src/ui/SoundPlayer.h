@@ -16,9 +16,9 @@ public:
 };
 
 // Plays through libcanberra's PulseAudio backend. A name is looked up in the working directory,
-// then in the folders of the program's bundled sounds in turn; where none has it, the desktop's "bell" event sound
-// plays, and failing that the system beep. A new sound cuts off the one still playing. With no
-// audio device there is silence.
+// then in the folders of the program's bundled sounds in turn; where none has it, the desktop's "bell" event
+// sound plays, and failing that the system beep. A new sound cuts off the one still playing. With no audio
+// device there is silence.
 //
 // libcanberra and the six libraries it brings are loaded on the first play, not at start-up, which
 // they would slow by several milliseconds for a sound that may never come.
