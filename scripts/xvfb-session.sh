@@ -16,8 +16,9 @@ end_session() {
 }
 trap end_session EXIT
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number once it accepts clients. A script may set
+# screen_size before sourcing this, and scale when the program runs at a scale factor.
+Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 started_pids="$!"
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -49,7 +50,7 @@ time_zone_where_it_is() {
 # "Увімкнути", 2 "Вимкнути", 3 "Тест звуку".
 choose_from_work_menu() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove "$((X + 25))" "$((Y + 8))" click 1
+    xdotool mousemove "$((X + 25 * ${scale:-1}))" "$((Y + 8 * ${scale:-1}))" click 1
     sleep 0.5
     for _ in $(seq "$2"); do
         xdotool key Down
