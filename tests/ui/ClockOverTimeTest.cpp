@@ -9,7 +9,6 @@
 
 #include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -94,12 +93,11 @@ private:
         for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
             WriteDaySheet(table, 1, weekday, day);
         }
-        QFile file(folder_->filePath(QStringLiteral("data.txt")));
+        QFile file(fakes_->SchedulePath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(&table), sizeof table);
         file.close();
-        window_ =
-            std::make_unique<TForm1>(TWindowServices{boxes_, sounds_, clock_, file.fileName().toStdString()});
+        window_ = fakes_->OpenWindow();
     }
     TForm1& Window() { return *window_; }
     ShownClock Shown() {
@@ -108,25 +106,20 @@ private:
     }
     // One tick at the given time; gives whether the warning sounded.
     bool TickAt(std::int64_t millisecondsSinceMidnight) {
-        clock_.timeOfDay = TimeOfDayFromMilliseconds(millisecondsSinceMidnight);
-        const auto playedBefore = sounds_.played.size();
+        fakes_->clock.timeOfDay = TimeOfDayFromMilliseconds(millisecondsSinceMidnight);
+        const auto playedBefore = fakes_->sounds.played.size();
         Window().tmr1Timer();
-        return sounds_.played.size() > playedBefore;
+        return fakes_->sounds.played.size() > playedBefore;
     }
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    testing::RecordingBoxes boxes_;
-    testing::RecordingSounds sounds_;
-    testing::SetClock clock_;
+    std::unique_ptr<testing::WindowFakes> fakes_;
     std::unique_ptr<TForm1> window_;
 
 private slots:
     void init() {
-        folder_ = std::make_unique<QTemporaryDir>();
-        boxes_ = {};
-        sounds_ = {};
-        clock_.timeOfDay = 0;
-        clock_.weekday = WeekFromMonday.front();
+        fakes_ = std::make_unique<testing::WindowFakes>();
+        fakes_->clock.timeOfDay = 0;
+        fakes_->clock.weekday = WeekFromMonday.front();
     }
     void cleanup() { window_.reset(); }
 
@@ -178,7 +171,7 @@ void ClockOverTimeTest::aWeekOfTicksWarnsOncePerLessonAfterABreak() {
     QStringList warnings;
     int outsideTicksThatWrote = 0;
     for (std::size_t weekday = 0; weekday < WeekFromMonday.size(); ++weekday) {
-        clock_.weekday = WeekFromMonday[weekday];
+        fakes_->clock.weekday = WeekFromMonday[weekday];
         const QString dayName = QString::fromLatin1(WeekdayAbbreviations[weekday]);
         for (const qint64 time : warningTimes) {
             expectedWarnings << dayName + QLatin1Char(' ') + TimeText(time);
@@ -196,7 +189,7 @@ void ClockOverTimeTest::aWeekOfTicksWarnsOncePerLessonAfterABreak() {
 
     QCOMPARE(warnings, expectedWarnings);
     QCOMPARE(outsideTicksThatWrote, 0);
-    QVERIFY(boxes_.errors.isEmpty());
+    QVERIFY(fakes_->boxes.errors.isEmpty());
 }
 
 void ClockOverTimeTest::aClockSetBackOrForwardClocksTheNewTime_data() {
@@ -246,16 +239,14 @@ long PeakResidentKilobytes() {
 // With an empty editor every tick fails. The timer runs a thousand times faster than the clock's,
 // so an hour of ticks takes seconds, and each error box stays open for a while as a person's would.
 void ClockOverTimeTest::anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory() {
-    window_ = std::make_unique<TForm1>(TWindowServices{
-        boxes_, sounds_, clock_, folder_->filePath(QStringLiteral("data.txt")).toStdString()});
-    boxes_ = {};
-    boxes_.whileErrorBoxOpen = [] {
+    window_ = fakes_->OpenWindow(); // No "data.txt", so the editor is empty.
+    fakes_->boxes.whileErrorBoxOpen = [] {
         QEventLoop box; // A modal box's own loop, which goes on running the timer.
         QTimer::singleShot(100, &box, &QEventLoop::quit);
         box.exec();
     };
     const auto failingTicks = [this] {
-        return boxes_.errors.size() + Window().Failures().FailuresHeldBack();
+        return fakes_->boxes.errors.size() + Window().Failures().FailuresHeldBack();
     };
     Window().tmr1->setInterval(1);
     Window().N2->trigger();
@@ -265,10 +256,10 @@ void ClockOverTimeTest::anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory() {
     QTRY_VERIFY_WITH_TIMEOUT(failingTicks() >= 3600, 120'000);
     const long peakAfterAnHour = PeakResidentKilobytes();
     qInfo("%lld failing ticks, %lld error boxes; peak RSS %ld kB after 600 ticks, %ld kB after 3600",
-          static_cast<long long>(failingTicks()), static_cast<long long>(boxes_.errors.size()),
+          static_cast<long long>(failingTicks()), static_cast<long long>(fakes_->boxes.errors.size()),
           peakAfterTenMinutes, peakAfterAnHour);
 
-    QCOMPARE(boxes_.mostOpenErrorBoxes, 1);
+    QCOMPARE(fakes_->boxes.mostOpenErrorBoxes, 1);
     QVERIFY(Window().tmr1->isActive());
 #if !defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds freed memory back on purpose; there, its leak check stands in for this.

@@ -1,13 +1,11 @@
 // The window at a scale factor of 2, as on a screen of high density: everything twice the size,
 // the pictures enlarged smoothly and the icon drawn at the size it is shown.
-#include "ui/MainWindow.h"
-
 #include "WindowFakes.h"
+#include "ui/MainWindow.h"
 #include "ui/Program.h"
 
 #include <QApplication>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -31,17 +29,11 @@ class HighDensityTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder_;
-    testing::RecordingBoxes boxes_;
-    testing::RecordingSounds sounds_;
-    testing::SetClock clock_;
+    testing::WindowFakes fakes_;
     std::unique_ptr<TForm1> window_;
 
 private slots:
-    void init() {
-        window_ = std::make_unique<TForm1>(
-            TWindowServices{boxes_, sounds_, clock_, folder_.filePath(QStringLiteral("data.txt")).toStdString()});
-    }
+    void init() { window_ = fakes_.OpenWindow(); }
     void cleanup() { window_.reset(); }
 
     void theWindowDoublesItsPixels() {

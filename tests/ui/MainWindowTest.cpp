@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QFile>
 #include <QScrollArea>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -74,12 +73,9 @@ private:
         QFile file(SchedulePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QString SchedulePath() const { return folder_->filePath(QStringLiteral("data.txt")); }
+    QString SchedulePath() const { return fakes_->SchedulePath(); }
 
-    void Open() {
-        window_ =
-            std::make_unique<TForm1>(TWindowServices{boxes_, sounds_, clock_, SchedulePath().toStdString()});
-    }
+    void Open() { window_ = fakes_->OpenWindow(); }
     TForm1& Window() { return *window_; }
     template <typename Widget = QWidget> Widget* Find(const QString& name) {
         return Window().findChild<Widget*>(name);
@@ -91,19 +87,14 @@ private:
     }
     void Click(TPictureButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(36, 36)); }
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    testing::RecordingBoxes boxes_;
-    testing::RecordingSounds sounds_;
-    testing::SetClock clock_;
+    std::unique_ptr<testing::WindowFakes> fakes_;
     std::unique_ptr<TForm1> window_;
 
 private slots:
     void init() {
-        folder_ = std::make_unique<QTemporaryDir>();
-        boxes_ = {};
-        sounds_ = {};
-        clock_.timeOfDay = TimeOfDay(7, 0);
-        clock_.weekday = 2;
+        fakes_ = std::make_unique<testing::WindowFakes>();
+        fakes_->clock.timeOfDay = TimeOfDay(7, 0);
+        fakes_->clock.weekday = 2;
     }
     void cleanup() { window_.reset(); }
 
@@ -395,8 +386,8 @@ void MainWindowTest::startUp() {
 
     Open();
 
-    QCOMPARE(boxes_.information, information);
-    QCOMPARE(boxes_.errors, errors);
+    QCOMPARE(fakes_->boxes.information, information);
+    QCOMPARE(fakes_->boxes.errors, errors);
     QCOMPARE(RowTexts(1), firstRow);
     QCOMPARE(Window().ProgressBar1->Maximum(), dayScale);
     QCOMPARE(Window().ProgressBar2->Maximum(), lessonScale);
@@ -404,19 +395,19 @@ void MainWindowTest::startUp() {
     QCOMPARE(Window().lblDen->text(), QStringLiteral("Понеділок"));
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
     QCOMPARE(Window().tmr1->isActive(), false);
-    QVERIFY(sounds_.played.isEmpty());
+    QVERIFY(fakes_->sounds.played.isEmpty());
 }
 
 void MainWindowTest::startUpOnAWeekendShowsMonday() {
     WriteScheduleFile(
         CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 4, NameSlot(1), "Серединна"); }));
-    clock_.weekday = 7;
+    fakes_->clock.weekday = 7;
     Open();
     QCOMPARE(Window().lblDen->text(), QStringLiteral("Понеділок"));
     QCOMPARE(Window().Selection().CurrentDay, 2);
 
     window_.reset();
-    clock_.weekday = 4;
+    fakes_->clock.weekday = 4;
     Open();
     QCOMPARE(Window().lblDen->text(), QStringLiteral("Серерда"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Серединна"));
@@ -475,7 +466,7 @@ void MainWindowTest::saveButtonWritesWhatTheUserSees() {
 
     Click(Window().img3);
     QCOMPARE(ReadScheduleFile(), original);
-    QCOMPARE(boxes_.information, QStringList{QStringLiteral("Данні збережено у файл data.txt")});
+    QCOMPARE(fakes_->boxes.information, QStringList{QStringLiteral("Данні збережено у файл data.txt")});
 
     Find<QLineEdit>("edt12")->setText(QStringLiteral("Астрономія"));
     Click(Window().img3);
@@ -494,7 +485,7 @@ void MainWindowTest::copyButtonCopiesTheTimesToTheWeek() {
     for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
         QCOMPARE(ReadSlot(Window().Table(), 1, weekday, StartSlot(1)), "8:30");
     }
-    QCOMPARE(boxes_.information,
+    QCOMPARE(fakes_->boxes.information,
              QStringList{QStringLiteral("Розклад дзвінків скопійовано по поточному дню")});
 }
 
@@ -506,7 +497,7 @@ void MainWindowTest::scheduleTypeSwitchShowsTheTypeAndPlaysItsSound() {
     Window().N21->trigger();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Класна година"));
-    QCOMPARE(sounds_.played, QStringList{QStringLiteral("newemail.wav")});
+    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("newemail.wav")});
 
     Window().N11->trigger();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
@@ -515,7 +506,7 @@ void MainWindowTest::scheduleTypeSwitchShowsTheTypeAndPlaysItsSound() {
     Window().N31->trigger();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 3"));
     QCOMPARE(Window().Selection().ScheduleType, 3);
-    QCOMPARE(sounds_.played.size(), 3);
+    QCOMPARE(fakes_->sounds.played.size(), 3);
 }
 
 void MainWindowTest::scheduleTypeSwitchWhileOnSetsTheScalesAndMayFail() {
@@ -532,16 +523,16 @@ void MainWindowTest::scheduleTypeSwitchWhileOnSetsTheScalesAndMayFail() {
     QCOMPARE(Window().ProgressBar2->Maximum(), 40);
 
     Window().N31->trigger();
-    QCOMPARE(boxes_.errors, QStringList{QStringLiteral("'' is not a valid time")});
+    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
     QCOMPARE(Window().Selection().ScheduleType, 3);
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
-    QCOMPARE(sounds_.played.size(), 2);
+    QCOMPARE(fakes_->sounds.played.size(), 2);
 }
 
 void MainWindowTest::soundTestPlaysTheWarning() {
     Open();
     Window().N4->trigger();
-    QCOMPARE(sounds_.played, QStringList{QStringLiteral("notify.wav")});
+    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("notify.wav")});
 }
 
 void MainWindowTest::switchingOnDoesNotRestartARunningClock() {
@@ -558,7 +549,7 @@ void MainWindowTest::switchingOnDoesNotRestartARunningClock() {
 
 void MainWindowTest::switchingOffClearsTheLesson() {
     WriteScheduleFile(CompleteFile());
-    clock_.timeOfDay = TimeOfDay(8, 20);
+    fakes_->clock.timeOfDay = TimeOfDay(8, 20);
     Open();
     Window().N2->trigger();
     Window().tmr1Timer();
@@ -642,7 +633,7 @@ void MainWindowTest::controlsHaveAccessibleNamesAndDescriptions() {
 
 void MainWindowTest::barsTellTheirMinutesToAScreenReader() {
     WriteScheduleFile(CompleteFile());
-    clock_.timeOfDay = TimeOfDay(8, 35);
+    fakes_->clock.timeOfDay = TimeOfDay(8, 35);
     Open();
     Window().tmr1Timer();
 
@@ -660,7 +651,7 @@ void MainWindowTest::theProgramIconHasEverySize() {
 
 void MainWindowTest::aTickShowsTheLessonAndSoundsTheWarning() {
     WriteScheduleFile(CompleteFile());
-    clock_.timeOfDay = TimeOfDay(8, 35);
+    fakes_->clock.timeOfDay = TimeOfDay(8, 35);
     Open();
     Window().N2->trigger();
 
@@ -669,10 +660,10 @@ void MainWindowTest::aTickShowsTheLessonAndSoundsTheWarning() {
     QCOMPARE(Window().lblchas->text(), QStringLiteral("36"));
     QCOMPARE(Window().ProgressBar1->Position(), 35);
     QCOMPARE(Window().ProgressBar2->Position(), 35);
-    QCOMPARE(sounds_.played, QStringList{QStringLiteral("notify.wav")});
+    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("notify.wav")});
     QCOMPARE(Window().WarningGiven(), WarningGivenAlready);
 
-    clock_.timeOfDay = TimeOfDay(8, 50);
+    fakes_->clock.timeOfDay = TimeOfDay(8, 50);
     Window().tmr1Timer();
     QCOMPARE(Window().lbllurok->text(), QStringLiteral("Перерва"));
     QCOMPARE(Window().lblchas->text(), QString());
@@ -691,7 +682,7 @@ public:
 
 void MainWindowTest::aTickThatChangesNothingRepaintsNothing() {
     WriteScheduleFile(CompleteFile());
-    clock_.timeOfDay = TimeOfDay(8, 20, 1);
+    fakes_->clock.timeOfDay = TimeOfDay(8, 20, 1);
     Open();
     Window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&Window()));
@@ -704,25 +695,25 @@ void MainWindowTest::aTickThatChangesNothingRepaintsNothing() {
         control->installEventFilter(&counter);
     }
 
-    clock_.timeOfDay = TimeOfDay(8, 20, 2);
+    fakes_->clock.timeOfDay = TimeOfDay(8, 20, 2);
     Window().tmr1Timer();
     QTest::qWait(50);
     QCOMPARE(counter.paints, 0);
 
-    clock_.timeOfDay = TimeOfDay(8, 21, 1);
+    fakes_->clock.timeOfDay = TimeOfDay(8, 21, 1);
     Window().tmr1Timer();
     QTRY_VERIFY(counter.paints > 0);
 }
 
 void MainWindowTest::aFailingTickShowsWhatItWroteBeforeTheFailure() {
     WriteScheduleFile(CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 2, StartSlot(6), ""); }));
-    clock_.timeOfDay = TimeOfDay(9, 0);
+    fakes_->clock.timeOfDay = TimeOfDay(9, 0);
     Open();
     Window().N2->trigger();
 
-    QTRY_COMPARE_WITH_TIMEOUT(boxes_.errors.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(fakes_->boxes.errors.size(), 1, 3000);
 
-    QCOMPARE(boxes_.errors.first(), QStringLiteral("'' is not a valid time"));
+    QCOMPARE(fakes_->boxes.errors.first(), QStringLiteral("'' is not a valid time"));
     QCOMPARE(Window().lbllurok->text(), QStringLiteral("Українська мова"));
     QCOMPARE(Window().ProgressBar1->Position(), 60);
     QVERIFY(Window().tmr1->isActive());
@@ -732,13 +723,13 @@ void MainWindowTest::failingTicksNeverStackErrorBoxes() {
     Open(); // No file: an empty editor, so every tick fails.
     Window().N2->trigger();
     Window().tmr1->setInterval(1); // A storm: many failing ticks while each box is open.
-    boxes_.whileErrorBoxOpen = [] { QTest::qWait(100); };
+    fakes_->boxes.whileErrorBoxOpen = [] { QTest::qWait(100); };
 
-    QTRY_COMPARE_WITH_TIMEOUT(boxes_.errors.size(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(fakes_->boxes.errors.size(), 3, 5000);
 
-    QCOMPARE(boxes_.mostOpenErrorBoxes, 1);
+    QCOMPARE(fakes_->boxes.mostOpenErrorBoxes, 1);
     QVERIFY(Window().Failures().FailuresHeldBack() > 20);
-    QCOMPARE(boxes_.errors.first(), QStringLiteral("'' is not a valid time"));
+    QCOMPARE(fakes_->boxes.errors.first(), QStringLiteral("'' is not a valid time"));
     QVERIFY(Window().tmr1->isActive());
     QCOMPARE(Window().panel2->palette().color(QPalette::Window), QColor(166, 202, 240));
 }

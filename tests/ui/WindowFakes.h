@@ -1,15 +1,19 @@
 // Boxes, sounds and a clock for the window tests: the boxes and sounds record what they were asked
-// to show and play, the clock tells the time it is set to.
+// to show and play, the clock tells the time it is set to. WindowFakes holds them with a folder of
+// the test's own for "data.txt", and makes a window over them.
 #pragma once
 
+#include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/SoundPlayer.h"
 #include "ui/WallClock.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace urokolad::testing {
 
@@ -50,6 +54,19 @@ public:
 
     double timeOfDay = 0;
     int weekday = 2;
+};
+
+struct WindowFakes {
+    QString SchedulePath() const { return folder.filePath(QStringLiteral("data.txt")); }
+    // Runs the window's start-up, which reads "data.txt" if it is there.
+    std::unique_ptr<TForm1> OpenWindow() {
+        return std::make_unique<TForm1>(TWindowServices{boxes, sounds, clock, SchedulePath().toStdString()});
+    }
+
+    QTemporaryDir folder;
+    RecordingBoxes boxes;
+    RecordingSounds sounds;
+    SetClock clock;
 };
 
 } // namespace urokolad::testing
