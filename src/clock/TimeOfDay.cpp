@@ -15,6 +15,10 @@ LocalNow ReadLocalNow() {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     LocalNow local{};
+    // localtime_r need not look at the time zone again, so a zone changed in the desktop's settings
+    // would never reach the clock. tzset does look: with TZ unset, it reads /etc/localtime again
+    // when that file changed, which costs one stat.
+    ::tzset();
     ::localtime_r(&now.tv_sec, &local.calendar);
     local.milliseconds = static_cast<int>(now.tv_nsec / 1'000'000);
     return local;

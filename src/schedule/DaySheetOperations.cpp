@@ -78,8 +78,8 @@ void CopyTimesToWeek(TScheduleTable& table, const TSelection& selection, Schedul
     view.ShowInformation(CopiedMessage);
 }
 
-void SelectScheduleType(const TScheduleTable& table, TSelection& selection, ScheduleView& view,
-                        int scheduleType) {
+void SelectScheduleType(TScheduleTable& table, TSelection& selection, ScheduleView& view, int scheduleType) {
+    StoreDaySheetIfEdited(table, selection, view);
     selection.ScheduleType = scheduleType;
     LoadDaySheet(table, selection, view);
 }

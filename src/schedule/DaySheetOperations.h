@@ -1,9 +1,9 @@
 // Moving texts between the day editor and the schedule table: store, load, step between weekdays,
 // copy the times to the week, choose the schedule type and the first weekday.
 //
-// Editor and table are not kept in step: only the weekday steps (within Monday to Friday) and the
-// copy of times take texts from the editor into the table. Choosing a schedule type reloads the
-// editor without storing it first.
+// Editor and table are not kept in step: only the weekday steps (within Monday to Friday), the copy
+// of times and, for an edited day, the choice of a schedule type take texts from the editor into
+// the table.
 #pragma once
 
 #include "DaySheet.h"
@@ -31,8 +31,9 @@ void PreviousDay(TScheduleTable& table, TSelection& selection, ScheduleView& vie
 // The shown start and end times go into Monday to Friday of the schedule type in use; names stay.
 void CopyTimesToWeek(TScheduleTable& table, const TSelection& selection, ScheduleView& view);
 
-void SelectScheduleType(const TScheduleTable& table, TSelection& selection, ScheduleView& view,
-                        int scheduleType);
+// The shown day goes into the type it belongs to first when it was edited, so that coming back to
+// that type finds the edits; an unedited day is left byte for byte.
+void SelectScheduleType(TScheduleTable& table, TSelection& selection, ScheduleView& view, int scheduleType);
 
 // Today's weekday number, 1 to 7; a Saturday or a Sunday shows Monday.
 void PickStartDay(TSelection& selection, ScheduleView& view, int weekday);

@@ -13,6 +13,12 @@ ssize_t FileCalls::Write(int fileDescriptor, const void* data, std::size_t size)
     return ::write(fileDescriptor, data, size);
 }
 
+int FileCalls::Truncate(int fileDescriptor, off_t size) { return ::ftruncate(fileDescriptor, size); }
+
+int FileCalls::ChangeOwner(int fileDescriptor, uid_t owner, gid_t group) {
+    return ::fchown(fileDescriptor, owner, group);
+}
+
 int FileCalls::Sync(int fileDescriptor) { return ::fsync(fileDescriptor); }
 
 int FileCalls::Close(int fileDescriptor) { return ::close(fileDescriptor); }

@@ -13,6 +13,8 @@ public:
 
     virtual int Open(const char* path, int flags, mode_t mode);
     virtual ssize_t Write(int fileDescriptor, const void* data, std::size_t size);
+    virtual int Truncate(int fileDescriptor, off_t size);
+    virtual int ChangeOwner(int fileDescriptor, uid_t owner, gid_t group);
     virtual int Sync(int fileDescriptor);
     virtual int Close(int fileDescriptor);
     virtual int Rename(const char* from, const char* to);

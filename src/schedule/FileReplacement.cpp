@@ -1,4 +1,5 @@
-// Crash-safe replacement of a file through a temporary file and a rename.
+// Crash-safe replacement of a file through a temporary file and a rename, and the rewrite in place
+// where a folder allows no replacement.
 #include "FileReplacement.h"
 
 #include "InOutError.h"
@@ -70,34 +71,19 @@ void SyncDirectoryOf(const std::string& target) {
     }
 }
 
-// Owns the temporary file until it has been renamed over the target, and removes it on failure.
-class TemporaryFile {
+// A file open for writing, closed once, also when a step fails.
+class WritableFile {
 public:
-    TemporaryFile(FileCalls& files, std::string path) : files_(files), path_(std::move(path)) {
-        // A save cut off by a crash leaves its temporary file behind; it is cleared here, and O_EXCL
-        // then refuses to write through anything that appears in its place.
-        ::unlink(path_.c_str());
-        descriptor_ = files_.Open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ < 0) {
-            ThrowErrno(errno);
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
+    WritableFile(FileCalls& files, int descriptor) : files_(files), descriptor_(descriptor) {}
+    WritableFile(const WritableFile&) = delete;
+    WritableFile& operator=(const WritableFile&) = delete;
+    ~WritableFile() {
         if (descriptor_ >= 0) {
             files_.Close(descriptor_);
         }
-        if (!renamed_) {
-            ::unlink(path_.c_str());
-        }
     }
 
-    void KeepPermissionsOf(const struct stat& status) {
-        if (::fchmod(descriptor_, status.st_mode & 07777) != 0) {
-            ThrowErrno(errno);
-        }
-    }
+    int Descriptor() const { return descriptor_; }
 
     void Write(std::span<const char> content) {
         const ssize_t written = files_.Write(descriptor_, content.data(), content.size());
@@ -106,6 +92,12 @@ public:
         }
         if (static_cast<std::size_t>(written) != content.size()) {
             throw EInOutError::DiskFull();
+        }
+    }
+
+    void Truncate(std::size_t size) {
+        if (files_.Truncate(descriptor_, static_cast<off_t>(size)) != 0) {
+            ThrowErrno(errno);
         }
     }
 
@@ -119,6 +111,59 @@ public:
         }
     }
 
+private:
+    FileCalls& files_;
+    int descriptor_;
+};
+
+// Owns the temporary file until it has been renamed over the target, and removes it otherwise.
+class TemporaryFile {
+public:
+    TemporaryFile(FileCalls& files, std::string path) : files_(files), path_(std::move(path)) {
+        // A save cut off by a crash leaves its temporary file behind; it is cleared here, and O_EXCL
+        // then refuses to write through anything that appears in its place.
+        ::unlink(path_.c_str());
+        const int descriptor = files_.Open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            file_.emplace(files_, descriptor);
+        } else if (!FolderRefusesNewFile(errno)) {
+            ThrowErrno(errno);
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        const bool created = file_.has_value();
+        file_.reset();
+        if (created && !renamed_) {
+            ::unlink(path_.c_str());
+        }
+    }
+
+    // False where the folder takes no new file of this name.
+    bool Created() const { return file_.has_value(); }
+
+    // False where the user may not give the new file the old one's owner and group.
+    bool KeepOwnerOf(const struct stat& status) {
+        struct stat own {};
+        if (::fstat(file_->Descriptor(), &own) != 0) {
+            ThrowErrno(errno);
+        }
+        if (own.st_uid == status.st_uid && own.st_gid == status.st_gid) {
+            return true;
+        }
+        return files_.ChangeOwner(file_->Descriptor(), status.st_uid, status.st_gid) == 0;
+    }
+
+    void KeepPermissionsOf(const struct stat& status) {
+        if (::fchmod(file_->Descriptor(), status.st_mode & 07777) != 0) {
+            ThrowErrno(errno);
+        }
+    }
+
+    void Write(std::span<const char> content) { file_->Write(content); }
+    void SyncAndClose() { file_->SyncAndClose(); }
+
     void RenameOver(const std::string& target) {
         if (files_.Rename(path_.c_str(), target.c_str()) != 0) {
             ThrowErrno(errno);
@@ -127,26 +172,60 @@ public:
     }
 
 private:
+    // No write permission in the folder, or a name held by what cannot be cleared, such as a folder.
+    static bool FolderRefusesNewFile(int errorNumber) {
+        return errorNumber == EACCES || errorNumber == EPERM || errorNumber == EEXIST;
+    }
+
     FileCalls& files_;
     std::string path_;
-    int descriptor_ = -1;
+    std::optional<WritableFile> file_;
     bool renamed_ = false;
 };
 
-} // namespace
-
-void ReplaceFileContent(FileCalls& files, const std::string& path, std::span<const char> content) {
-    const std::string target = ResolveSymbolicLinks(path);
-    const std::optional<struct stat> existing = WritableTargetStatus(target);
-
+// Gives false, with nothing changed, where the folder or the file's owner allows no replacement.
+bool ReplaceThroughTemporaryFile(FileCalls& files, const std::string& target,
+                                 const std::optional<struct stat>& existing, std::span<const char> content) {
     TemporaryFile temporary(files, target + ".saving");
+    if (!temporary.Created()) {
+        return false;
+    }
     if (existing) {
+        if (!temporary.KeepOwnerOf(*existing)) {
+            return false;
+        }
         temporary.KeepPermissionsOf(*existing);
     }
     temporary.Write(content);
     temporary.SyncAndClose();
     temporary.RenameOver(target);
     SyncDirectoryOf(target);
+    return true;
+}
+
+// The bytes written over the file itself, which keeps its owner, group, permissions and links. A
+// failure part way can leave the file part written, which is why this is only the way out where a
+// replacement is not possible.
+void RewriteInPlace(FileCalls& files, const std::string& target, std::span<const char> content) {
+    const int descriptor = files.Open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        ThrowErrno(errno);
+    }
+    WritableFile file(files, descriptor);
+    file.Write(content);
+    file.Truncate(content.size());
+    file.SyncAndClose();
+}
+
+} // namespace
+
+void ReplaceFileContent(FileCalls& files, const std::string& path, std::span<const char> content) {
+    const std::string target = ResolveSymbolicLinks(path);
+    const std::optional<struct stat> existing = WritableTargetStatus(target);
+    const bool hasOtherLinks = existing && existing->st_nlink > 1;
+    if (hasOtherLinks || !ReplaceThroughTemporaryFile(files, target, existing, content)) {
+        RewriteInPlace(files, target, content);
+    }
 }
 
 } // namespace urokolad

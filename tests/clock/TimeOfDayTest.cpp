@@ -1,5 +1,7 @@
 #include "clock/TimeOfDay.h"
 
+#include "fixtures/MountNamespace.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/mount.h>
 
 namespace urokolad {
 namespace {
@@ -88,6 +91,45 @@ TEST_F(InAZoneAheadOfUtc, TodayWeekdayIsTheLocalDatesWeekday) {
     if (expected == again) { // Not across local midnight.
         EXPECT_EQ(today, expected);
     }
+}
+
+// The system's time zone changed while the program runs, as the desktop's settings change it: a
+// zone file bound over /etc/localtime in a mount namespace of the test's own.
+class SystemZoneChanged : public InAZoneAheadOfUtc {
+protected:
+    void SetUp() override {
+        InAZoneAheadOfUtc::SetUp();
+        ::unsetenv("TZ");
+        if (!testing::EnterMountNamespaceOfOurOwn()) {
+            GTEST_SKIP() << "no mount namespace of the test's own here";
+        }
+    }
+    void TearDown() override {
+        while (mounts_-- > 0) {
+            ::umount2("/etc/localtime", MNT_DETACH);
+        }
+        InAZoneAheadOfUtc::TearDown();
+    }
+
+    void SetSystemZone(const std::string& zone) {
+        const std::string file = "/usr/share/zoneinfo/" + zone;
+        ASSERT_EQ(::mount(file.c_str(), "/etc/localtime", nullptr, MS_BIND, nullptr), 0) << file;
+        ++mounts_;
+    }
+
+private:
+    int mounts_ = 0;
+};
+
+TEST_F(SystemZoneChanged, TheClockFollowsAtItsNextReading) {
+    SetSystemZone("Etc/GMT-3"); // Three hours ahead of UTC.
+    const std::int64_t ahead = std::llround(CurrentTimeOfDay() * MillisecondsPerDay);
+    SetSystemZone("Etc/GMT+5"); // Five hours behind.
+    const std::int64_t behind = std::llround(CurrentTimeOfDay() * MillisecondsPerDay);
+
+    const std::int64_t eightHours = 8 * 3'600'000;
+    const std::int64_t moved = ((ahead - behind) % MillisecondsPerDay + MillisecondsPerDay) % MillisecondsPerDay;
+    EXPECT_NEAR(static_cast<double>(moved), static_cast<double>(eightHours), 1000.0);
 }
 
 } // namespace

@@ -171,17 +171,31 @@ TEST_F(DaySheetOperations, CopyTimesToWeekWritesTheShownTimesIntoEveryWeekdayOfT
     EXPECT_EQ(view.messages, std::vector<std::string>{"Розклад дзвінків скопійовано по поточному дню"});
 }
 
-TEST_F(DaySheetOperations, SelectScheduleTypeReloadsWithoutStoring) {
+TEST_F(DaySheetOperations, SelectScheduleTypeKeepsTheEditsOfTheDayLeft) {
     WriteDaySheet(table, 2, 2, Day({{"9:00", "9:40", "Type two"}}));
     Show(1, 2, ExampleDay());
-    view.editor.Rows[0].NameText = "Typed, not stored";
+    view.editor.Rows[0].NameText = "Typed, then type 2 chosen";
 
     SelectScheduleType(table, selection, view, 2);
     EXPECT_EQ(selection.ScheduleType, 2);
     EXPECT_EQ(view.editor.Rows[0].NameText, "Type two");
+    EXPECT_EQ(ReadSlot(table, 1, 2, NameSlot(1)), "Typed, then type 2 chosen");
 
     SelectScheduleType(table, selection, view, 1);
-    EXPECT_EQ(view.editor, ExampleDay());
+    EXPECT_EQ(view.editor.Rows[0].NameText, "Typed, then type 2 chosen");
+}
+
+TEST_F(DaySheetOperations, SelectScheduleTypeStoresNothingOfAnUneditedDay) {
+    // A length byte above 50 in Monday's last name slot, which a store would cut to 50.
+    Show(1, 2, ExampleDay());
+    reinterpret_cast<unsigned char*>(&table)[1020] = 255;
+    LoadDaySheet(table, selection, view);
+    const TScheduleTable before = table;
+
+    SelectScheduleType(table, selection, view, 3);
+    SelectScheduleType(table, selection, view, 1);
+
+    EXPECT_TRUE(TableEquals(before));
 }
 
 TEST_F(DaySheetOperations, LoadingAnAllZeroDayEmptiesEveryField) {

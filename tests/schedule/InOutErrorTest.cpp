@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <ostream>
+#include <string>
 
 namespace urokolad {
 namespace {
@@ -37,9 +38,27 @@ INSTANTIATE_TEST_SUITE_P(Table, InOutErrorFromErrno,
                                            ErrnoCase{"IsAFolder", EISDIR, 5, "File access denied"},
                                            ErrnoCase{"NoSpace", ENOSPC, 101, "Disk full"},
                                            ErrnoCase{"QuotaExceeded", EDQUOT, 101, "Disk full"},
-                                           ErrnoCase{"HardwareError", EIO, 5, "I/O error 5"},
-                                           ErrnoCase{"CrossDevice", EXDEV, 18, "I/O error 18"}),
+                                           ErrnoCase{"BrokenDevice", EIO, 1117, "I/O error 1117"},
+                                           ErrnoCase{"CrossDevice", EXDEV, 17, "I/O error 17"},
+                                           ErrnoCase{"AlreadyExists", EEXIST, 80, "I/O error 80"},
+                                           ErrnoCase{"InUse", EBUSY, 32, "I/O error 32"},
+                                           ErrnoCase{"TooManyLinks", ELOOP, 1921, "I/O error 1921"},
+                                           ErrnoCase{"Interrupted", EINTR, 995, "I/O error 995"},
+                                           ErrnoCase{"NetworkUnreachable", ENETUNREACH, 1231, "I/O error 1231"},
+                                           ErrnoCase{"StaleNetworkFile", ESTALE, 1006, "I/O error 1006"},
+                                           ErrnoCase{"NoCounterpart", EPROTO, 31, "I/O error 31"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever the system's number, a code that the file's table lists means what the table says.
+TEST(InOutError, NoUnlistedErrorTakesAListedCode) {
+    for (int errorNumber = 1; errorNumber < 134; ++errorNumber) {
+        const EInOutError error = EInOutError::FromErrno(errorNumber);
+        if (error.Code() == 2 || error.Code() == 3 || error.Code() == 4 || error.Code() == 5 ||
+            error.Code() == 101) {
+            EXPECT_NE(std::string(error.what()).rfind("I/O error", 0), 0u) << "errno " << errorNumber;
+        }
+    }
+}
 
 TEST(InOutError, DiskFullIsCode101) {
     EXPECT_EQ(EInOutError::DiskFull().Code(), 101);

@@ -12,6 +12,10 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -256,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Fails one of the save's system calls, as a full disk, a broken device or a lost mount would.
 class FailingFileCalls : public FileCalls {
 public:
-    enum class Step { Open, Write, ShortWrite, Sync, Close, Rename };
+    enum class Step { Open, Write, ShortWrite, Truncate, Sync, Close, Rename };
 
     FailingFileCalls(Step failing, int errorNumber) : failing_(failing), errorNumber_(errorNumber) {}
 
@@ -268,6 +272,9 @@ public:
             return FileCalls::Write(descriptor, data, size / 2);
         }
         return Fails(Step::Write) ? -1 : FileCalls::Write(descriptor, data, size);
+    }
+    int Truncate(int descriptor, off_t size) override {
+        return Fails(Step::Truncate) ? -1 : FileCalls::Truncate(descriptor, size);
     }
     int Sync(int descriptor) override { return Fails(Step::Sync) ? -1 : FileCalls::Sync(descriptor); }
     int Close(int descriptor) override {
@@ -321,11 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SaveUnderFault,
     ::testing::Values(FaultCase{"OpenOutOfFiles", Step::Open, EMFILE, 4, "Too many open files"},
                       FaultCase{"WriteOnAFullDisk", Step::Write, ENOSPC, 101, "Disk full"},
-                      FaultCase{"WriteOnABrokenDevice", Step::Write, EIO, 5, "I/O error 5"},
+                      FaultCase{"WriteOnABrokenDevice", Step::Write, EIO, 1117, "I/O error 1117"},
                       FaultCase{"ShortWrite", Step::ShortWrite, 0, 101, "Disk full"},
-                      FaultCase{"SyncOnABrokenDevice", Step::Sync, EIO, 5, "I/O error 5"},
+                      FaultCase{"SyncOnABrokenDevice", Step::Sync, EIO, 1117, "I/O error 1117"},
                       FaultCase{"CloseOverQuota", Step::Close, EDQUOT, 101, "Disk full"},
-                      FaultCase{"RenameAcrossDevices", Step::Rename, EXDEV, 18, "I/O error 18"}),
+                      FaultCase{"RenameAcrossDevices", Step::Rename, EXDEV, 17, "I/O error 17"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScheduleFile, ALeftoverOfASaveCutOffByACrashIsClearedByTheNextSave) {
@@ -336,6 +343,157 @@ TEST_F(ScheduleFile, ALeftoverOfASaveCutOffByACrashIsClearedByTheNextSave) {
 
     EXPECT_EQ(ReadFile(), BytesOf(table));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+// Where a replacement would change what the file is, the save writes over the file itself: the
+// file keeps its links, owner, group and permissions, and nothing is left beside it.
+class SaveInPlace : public ScheduleFolder {
+protected:
+    struct FileIdentity {
+        ino_t inode;
+        nlink_t links;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+
+        friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+    };
+
+    FileIdentity IdentityOf(const std::string& file) const {
+        struct stat status {};
+        EXPECT_EQ(::stat(file.c_str(), &status), 0);
+        return {status.st_ino, status.st_nlink, status.st_uid, status.st_gid, status.st_mode};
+    }
+
+    // Saves as the given user, in a child process when that needs root to become them. Gives 0 for a
+    // save that went through, or the code of its I/O error.
+    int SaveAs(uid_t user, gid_t group, std::vector<gid_t> groups) const {
+        if (::geteuid() == user) {
+            return SaveGivingCode();
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const bool becameUser = ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(group) == 0 &&
+                                    ::setuid(user) == 0;
+            ::_exit(becameUser ? SaveGivingCode() : 255);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 254;
+    }
+
+    void ExpectSavedInPlace(const FileIdentity& before) const {
+        EXPECT_EQ(ReadFile(), BytesOf(table));
+        EXPECT_EQ(IdentityOf(path), before);
+    }
+
+    static constexpr uid_t Nobody = 65534;
+    static constexpr gid_t NoGroup = 65534;
+
+private:
+    int SaveGivingCode() const {
+        try {
+            FakeScheduleView quiet;
+            SaveScheduleFile(table, quiet, path);
+            return 0;
+        } catch (const EInOutError& error) {
+            return error.Code();
+        }
+    }
+};
+
+TEST_F(SaveInPlace, AFileWithOtherLinksStaysLinkedToThem) {
+    WriteFile(Pattern(FileSize, 14));
+    const std::string otherName = (folder / "week.bin").string();
+    fs::create_hard_link(path, otherName);
+    const FileIdentity before = IdentityOf(path);
+    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+
+    SaveScheduleFile(table, view, path);
+
+    ExpectSavedInPlace(before);
+    EXPECT_EQ(ReadWholeFile(otherName), BytesOf(table));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"data.txt", "week.bin"}));
+    EXPECT_EQ(view.messages, std::vector{SavedMessage});
+}
+
+TEST_F(SaveInPlace, AFolderNamedLikeTheTemporaryFileStopsNoSave) {
+    WriteFile(Pattern(FileSize, 15));
+    fs::create_directory(path + ".saving");
+    fs::create_directory(folder / "other"); // Also with no file there yet.
+    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+
+    SaveScheduleFile(table, view, path);
+    fs::create_directory(folder / "other" / "data.txt.saving");
+    SaveScheduleFile(table, view, (folder / "other" / "data.txt").string());
+
+    EXPECT_EQ(ReadFile(), BytesOf(table));
+    EXPECT_EQ(ReadWholeFile((folder / "other" / "data.txt").string()), BytesOf(table));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"data.txt", "data.txt.saving", "other"}));
+}
+
+// A shared folder that its administrator set up: the user may write the file but not the folder.
+TEST_F(SaveInPlace, AWritableFileInAFolderTheUserMayNotWriteIsSaved) {
+    WriteFile(Pattern(FileSize, 16));
+    fs::permissions(path, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    if (::geteuid() != 0) {
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    const FileIdentity before = IdentityOf(path);
+    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+
+    EXPECT_EQ(SaveAs(::geteuid() == 0 ? Nobody : ::geteuid(), NoGroup, {}), 0);
+
+    ExpectSavedInPlace(before);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+// A file of another user, shared through its group.
+TEST_F(SaveInPlace, AFileSharedThroughItsGroupKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give the file to another user";
+    }
+    constexpr uid_t Owner = 1;
+    constexpr gid_t SharedGroup = 100;
+    WriteFile(Pattern(FileSize, 17));
+    ASSERT_EQ(::chown(path.c_str(), Owner, SharedGroup), 0);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::all);
+    const FileIdentity before = IdentityOf(path);
+    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+
+    EXPECT_EQ(SaveAs(Nobody, NoGroup, {SharedGroup}), 0);
+
+    ExpectSavedInPlace(before);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+
+    // Root may give the new file the old one's owner, so it is replaced whole.
+    WriteSlot(table, 1, 2, NameSlot(1), "Геометрія");
+    SaveScheduleFile(table, view, path);
+    EXPECT_EQ(ReadFile(), BytesOf(table));
+    EXPECT_NE(IdentityOf(path).inode, before.inode);
+    EXPECT_EQ(IdentityOf(path).owner, Owner);
+    EXPECT_EQ(IdentityOf(path).group, SharedGroup);
+}
+
+TEST_F(SaveInPlace, ReportsAFailureAsAReplacementWould) {
+    WriteFile(Pattern(FileSize, 18));
+    fs::create_hard_link(path, folder / "week.bin");
+
+    for (const auto& [step, errorNumber, code] : {std::tuple{Step::Open, EMFILE, 4}, std::tuple{Step::ShortWrite, 0, 101},
+                                                  std::tuple{Step::Truncate, EIO, 1117}}) {
+        FailingFileCalls files(step, errorNumber);
+        try {
+            SaveScheduleFile(table, view, path, files);
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.Code(), code);
+        }
+    }
+    EXPECT_TRUE(view.messages.empty());
 }
 
 } // namespace

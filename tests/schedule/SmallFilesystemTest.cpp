@@ -2,6 +2,7 @@
 // process's own: a full disk and a read-only folder, as the kernel reports them. Where the system
 // allows no such mount the tests are skipped; the save's seam tests cover the same faults.
 #include "ScheduleFolder.h"
+#include "fixtures/MountNamespace.h"
 #include "schedule/ScheduleFile.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sched.h>
 #include <string>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -20,30 +19,6 @@ namespace urokolad {
 namespace {
 
 using namespace testing;
-
-bool WriteProcessSetting(const char* file, const std::string& value) {
-    std::ofstream setting(file);
-    setting << value;
-    setting.flush();
-    return static_cast<bool>(setting);
-}
-
-// As root the process can take mounts of its own at once; any other user first becomes root of a
-// user namespace of its own, which may mount a tmpfs.
-bool EnterMountNamespaceOfOurOwn() {
-    if (::unshare(CLONE_NEWNS) != 0) {
-        const std::string uid = std::to_string(::getuid());
-        const std::string gid = std::to_string(::getgid());
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
-            !WriteProcessSetting("/proc/self/setgroups", "deny") ||
-            !WriteProcessSetting("/proc/self/uid_map", "0 " + uid + " 1") ||
-            !WriteProcessSetting("/proc/self/gid_map", "0 " + gid + " 1")) {
-            return false;
-        }
-    }
-    // Nothing mounted from here on shows outside the process.
-    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
 
 class SmallFilesystem : public ScheduleFolder {
 protected:
