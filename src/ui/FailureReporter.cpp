@@ -1,18 +1,27 @@
-// Reporting a failure in the error box, one box at a time.
+// Reporting a failure in the error box, one box at a time, and a lasting tick failure once.
 #include "FailureReporter.h"
 
 #include <QScopeGuard>
 
 namespace urokolad {
 
-void FailureReporter::Report(const char* message) {
+void FailureReporter::Report(const QString& message) {
     if (errorBoxOpen_) {
         ++failuresHeldBack_;
         return;
     }
     errorBoxOpen_ = true;
     const auto boxClosed = qScopeGuard([this] { errorBoxOpen_ = false; });
-    boxes_.ShowError(QString::fromUtf8(message));
+    boxes_.ShowError(message);
+}
+
+void FailureReporter::ReportTickFailure(const QString& message) {
+    if (errorBoxOpen_ || message == lastTickBoxMessage_) {
+        ++failuresHeldBack_;
+        return;
+    }
+    lastTickBoxMessage_ = message;
+    Report(message);
 }
 
 } // namespace urokolad

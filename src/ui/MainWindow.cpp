@@ -7,10 +7,12 @@
 #include "clock/TimeOfDay.h"
 #include "schedule/DaySheetOperations.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace urokolad {
 namespace {
@@ -97,7 +99,7 @@ TForm1::TForm1(TWindowServices services) : services_(std::move(services)), failu
     CreatePictureButtons();
     CreateFooter(surface);
     const QRect controls = surface->childrenRect();
-    surface->setFixedSize(controls.right() + 1, controls.bottom() + 1);
+    surface->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
 
     tmr1 = new QTimer(this);
     tmr1->setObjectName(QStringLiteral("tmr1"));
@@ -128,10 +130,16 @@ void TForm1::CreateMenu() {
     N11 = addItem(N1, QStringLiteral("N11"), QStringLiteral("1 тип розкладу"));
     N21 = addItem(N1, QStringLiteral("N21"), QStringLiteral("2 тип розкладу"));
     N31 = addItem(N1, QStringLiteral("N31"), QStringLiteral("3 тип розкладу"));
+    // The bar would take the window's font, which no control shows; it takes the platform's menu
+    // font, as its drop-down menus do.
+    QFont menuFont = QApplication::font(Hj1);
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    mm1->setFont(menuFont);
 }
 
-// The client area: a surface of fixed size in a scroll area, so that no control moves with the
-// window and scroll bars appear when the window is smaller than the controls.
+// The client area: a surface in a scroll area, at least as large as its controls, so that no
+// control moves with the window and scroll bars appear when the window is smaller than the
+// controls. It fills the window otherwise, so that a long lesson name runs on to the window's edge.
 QWidget* TForm1::CreateSurface() {
     auto* scrollArea = new QScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("ClientArea"));
@@ -140,6 +148,7 @@ QWidget* TForm1::CreateSurface() {
     auto* surface = new QWidget;
     surface->setObjectName(QStringLiteral("Surface"));
     scrollArea->setWidget(surface);
+    scrollArea->setWidgetResizable(true);
     setCentralWidget(scrollArea);
     return surface;
 }
@@ -254,13 +263,22 @@ void TForm1::Connect() {
     // Queued, so that the tick runs outside the timer's own event: Qt does not fire a timer again
     // while its event is being handled, and the clock must go on ticking behind an error box that a
     // failing tick opened.
-    connect(tmr1, &QTimer::timeout, this, Guarded(&TForm1::tmr1Timer), Qt::QueuedConnection);
+    connect(
+        tmr1, &QTimer::timeout, this, [this] { failures_.RunTick([this] { tmr1Timer(); }); },
+        Qt::QueuedConnection);
     connect(N2, &QAction::triggered, this, Guarded(&TForm1::N2Click));
     connect(N3, &QAction::triggered, this, Guarded(&TForm1::N3Click));
     connect(N4, &QAction::triggered, this, Guarded(&TForm1::N4Click));
     connect(N11, &QAction::triggered, this, Guarded(&TForm1::N11Click));
     connect(N21, &QAction::triggered, this, Guarded(&TForm1::N21Click));
     connect(N31, &QAction::triggered, this, Guarded(&TForm1::N31Click));
+
+    // A lasting tick failure shows its box again once the user has changed the day.
+    for (const EditorRow& row : editorRows_) {
+        for (TEdit* field : {row.Start, row.End, row.Name}) {
+            connect(field, &QLineEdit::textEdited, this, [this] { failures_.ForgetLastTickFailure(); });
+        }
+    }
 
     edt1->SetKeyPressHook(Guarded(&TForm1::edt1KeyPress));
     edt2->SetKeyPressHook(Guarded(&TForm1::edt2KeyPress));
@@ -278,16 +296,33 @@ void TForm1::Connect() {
     edt19->SetKeyPressHook(Guarded(&TForm1::edt19KeyPress));
 }
 
-// The outer size includes the frame that the window manager draws, known only once shown.
+// The outer size includes the frame that the window manager draws. That frame is known only once
+// the manager has framed the window, which may come after the window first shows, so the size is
+// fitted again whenever the frame changes; a size that the user gives the window stays.
+void TForm1::FitOuterSizeToFrame() {
+    const QWindow* platformWindow = windowHandle();
+    if (platformWindow == nullptr || platformWindow->frameMargins() == fittedFrame_ ||
+        windowState() != Qt::WindowNoState) {
+        return;
+    }
+    fittedFrame_ = platformWindow->frameMargins();
+    resize(WindowOuterSize.shrunkBy(fittedFrame_));
+    move(WindowPlace);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!placedOnScreen_) {
-        placedOnScreen_ = true;
-        QTimer::singleShot(0, this, [this] {
-            const QSize frame = frameGeometry().size() - geometry().size();
-            resize(WindowOuterSize - frame);
-        });
-    }
+    FitOuterSizeToFrame();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FitOuterSizeToFrame();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitOuterSizeToFrame();
 }
 
 void TForm1::FormCreate() {
@@ -303,9 +338,15 @@ void TForm1::FormCreate() {
     ApplyBarScales();
 }
 
-void TForm1::img1Click() { NextDay(table_, selection_, *this); }
+void TForm1::img1Click() {
+    failures_.ForgetLastTickFailure();
+    NextDay(table_, selection_, *this);
+}
 
-void TForm1::img2Click() { PreviousDay(table_, selection_, *this); }
+void TForm1::img2Click() {
+    failures_.ForgetLastTickFailure();
+    PreviousDay(table_, selection_, *this);
+}
 
 void TForm1::img3Click() { SaveScheduleWithShownDay(table_, selection_, *this, services_.ScheduleFilePath); }
 
@@ -339,6 +380,7 @@ void TForm1::N31Click() { SwitchScheduleType(3); }
 
 // Enabling a running timer must not restart its period, as QTimer::start would.
 void TForm1::N2Click() {
+    failures_.ForgetLastTickFailure();
     if (!tmr1->isActive()) {
         tmr1->start();
     }
@@ -355,6 +397,7 @@ void TForm1::N3Click() {
 void TForm1::N4Click() { services_.Sounds.Play(WarningSoundName); }
 
 void TForm1::SwitchScheduleType(int scheduleType) {
+    failures_.ForgetLastTickFailure();
     SelectScheduleType(table_, selection_, *this, scheduleType);
     if (tmr1->isActive()) {
         ApplyBarScales();

@@ -25,6 +25,7 @@
 #include "schedule/Selection.h"
 
 #include <QAction>
+#include <QMargins>
 #include <QFrame>
 #include <QMainWindow>
 #include <QMenu>
@@ -130,6 +131,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct EditorRow {
@@ -153,6 +156,7 @@ private:
         };
     }
 
+    void FitOuterSizeToFrame();
     void SwitchScheduleType(int scheduleType);
     void ApplyBarScales();
     void ShowClockDisplay();
@@ -168,7 +172,7 @@ private:
     TWindowServices services_;
     FailureReporter failures_;
     std::array<EditorRow, LessonRowCount> editorRows_{};
-    bool placedOnScreen_ = false;
+    QMargins fittedFrame_; // The frame that the window's size was last fitted to; none at first.
 
     TScheduleTable table_{};
     TSelection selection_;

@@ -1,7 +1,13 @@
 // The program's two modal boxes, behind one small interface so that tests can answer them.
 #pragma once
 
+#include <QDialog>
+#include <QRect>
 #include <QString>
+#include <QStyle>
+
+#include <memory>
+#include <optional>
 
 namespace urokolad {
 
@@ -23,6 +29,11 @@ public:
     void ShowInformation(const QString& message) override;
     void ShowError(const QString& message) override;
 };
+
+// A box as it comes up on a screen of the given available area, not yet shown: the error box has
+// the stop icon, the information box none.
+std::unique_ptr<QDialog> MakeBox(const QString& message, std::optional<QStyle::StandardPixmap> icon,
+                                 const QRect& screen);
 
 // A failure's message as the error box shows it: with a full stop added when its last character
 // sorts after "." (letters, digits, ":"), and not after ".", "!", ")", "," or "'".

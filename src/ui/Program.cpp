@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 
 namespace urokolad {
 
@@ -22,7 +24,16 @@ QStringList BundledSoundsFolders() {
             QDir::cleanPath(programFolder.filePath(QStringLiteral(UROKOLAD_INSTALLED_SOUNDS_FROM_PROGRAM)))};
 }
 
-TProgram::ApplicationSettings::ApplicationSettings(QApplication& application) {
+bool LoadToolkitTranslation(QTranslator& translator) {
+    return translator.load(QLocale(QLocale::Ukrainian, QLocale::Ukraine), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+TProgram::ApplicationSettings::ApplicationSettings(QApplication& application, QTranslator& toolkitTranslation) {
+    // Without the translation the toolkit's few texts stay English; the program runs all the same.
+    if (LoadToolkitTranslation(toolkitTranslation)) {
+        QCoreApplication::installTranslator(&toolkitTranslation);
+    }
     application.setApplicationName(ApplicationTitle);
     application.setWindowIcon(ProgramIcon());
     // Lets the desktop match the window with its menu entry and icon.
@@ -32,6 +43,6 @@ TProgram::ApplicationSettings::ApplicationSettings(QApplication& application) {
 }
 
 TProgram::TProgram(QApplication& application)
-    : settings_(application), sounds_(BundledSoundsFolders()), form1_({boxes_, sounds_, clock_}) {}
+    : settings_(application, toolkitTranslation_), sounds_(BundledSoundsFolders()), form1_({boxes_, sounds_, clock_}) {}
 
 } // namespace urokolad

@@ -10,8 +10,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTranslator>
 
 namespace urokolad {
+
+// Loads Qt's own Ukrainian texts (a field's context menu, standard buttons) into the translator, so
+// that the toolkit speaks the program's language; gives false where the translation is missing.
+bool LoadToolkitTranslation(QTranslator& translator);
 
 // The icon at every size it is drawn at: 32 pixels for the window, the larger ones for screens of
 // high density.
@@ -26,10 +31,11 @@ public:
 
 private:
     struct ApplicationSettings {
-        explicit ApplicationSettings(QApplication& application);
+        ApplicationSettings(QApplication& application, QTranslator& toolkitTranslation);
     };
 
-    ApplicationSettings settings_; // First, so that the window is created with them in force.
+    QTranslator toolkitTranslation_;
+    ApplicationSettings settings_; // Before the window, so that it is created with them in force.
     DialogMessageBoxes boxes_;
     CanberraSoundPlayer sounds_;
     const WallClock clock_;

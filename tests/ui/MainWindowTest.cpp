@@ -8,9 +8,15 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTranslator>
 #include <QTest>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace urokolad {
@@ -133,6 +139,12 @@ private slots:
     void aTickThatChangesNothingRepaintsNothing();
     void aFailingTickShowsWhatItWroteBeforeTheFailure();
     void failingTicksNeverStackErrorBoxes();
+    void aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange_data();
+    void aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange();
+
+    void theMenuBarUsesThePlatformsMenuFont();
+    void aLongLessonNameRunsToTheWindowsEdge();
+    void theToolkitSpeaksUkrainian();
 };
 
 void MainWindowTest::controlsStandInTheirPlaces_data() {
@@ -492,16 +504,18 @@ void MainWindowTest::copyButtonCopiesTheTimesToTheWeek() {
 void MainWindowTest::scheduleTypeSwitchShowsTheTypeAndPlaysItsSound() {
     WriteScheduleFile(CompleteFile());
     Open();
-    Find<QLineEdit>("edt11")->setText(QStringLiteral("Typed, not stored"));
+    QTest::keyClick(Find("edt11"), Qt::Key_End);
+    TypeCharacters(Find("edt11"), QStringLiteral(" і фізика"));
 
     Window().N21->trigger();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Класна година"));
     QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("newemail.wav")});
 
-    Window().N11->trigger();
+    Window().N11->trigger(); // The day left kept its edit; the file did not change.
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
-    QCOMPARE(RowTexts(1).last(), QStringLiteral("Математика"));
+    QCOMPARE(RowTexts(1).last(), QStringLiteral("Математика і фізика"));
+    QCOMPARE(ReadScheduleFile(), CompleteFile());
 
     Window().N31->trigger();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 3"));
@@ -722,16 +736,110 @@ void MainWindowTest::aFailingTickShowsWhatItWroteBeforeTheFailure() {
 void MainWindowTest::failingTicksNeverStackErrorBoxes() {
     Open(); // No file: an empty editor, so every tick fails.
     Window().N2->trigger();
-    Window().tmr1->setInterval(1); // A storm: many failing ticks while each box is open.
+    Window().tmr1->setInterval(1); // A storm: many failing ticks while the box is open.
     fakes_->boxes.whileErrorBoxOpen = [] { QTest::qWait(100); };
 
-    QTRY_COMPARE_WITH_TIMEOUT(fakes_->boxes.errors.size(), 3, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Window().Failures().FailuresHeldBack() > 200, 5000);
 
     QCOMPARE(fakes_->boxes.mostOpenErrorBoxes, 1);
-    QVERIFY(Window().Failures().FailuresHeldBack() > 20);
-    QCOMPARE(fakes_->boxes.errors.first(), QStringLiteral("'' is not a valid time"));
+    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
     QVERIFY(Window().tmr1->isActive());
     QCOMPARE(Window().panel2->palette().color(QPalette::Window), QColor(166, 202, 240));
+}
+
+void MainWindowTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("nextMessage");
+
+    const QString same = QStringLiteral("'' is not a valid time");
+    QTest::newRow("an edit of a lesson name") << "edit" << same;
+    QTest::newRow("a successful tick") << "successful tick" << same;
+    QTest::newRow("the clock switched on again") << "switch on" << same;
+    QTest::newRow("a step to another day") << "next day" << same;
+    QTest::newRow("another schedule type") << "schedule type" << same;
+    QTest::newRow("another failure") << "other failure" << QStringLiteral("'9:6x' is not a valid time");
+}
+
+// Row 6 has no start on any day, so every tick inside the day's span fails on it.
+void MainWindowTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange() {
+    QFETCH(QString, change);
+    QFETCH(QString, nextMessage);
+    WriteScheduleFile(CompleteFile([](TScheduleTable& table) {
+        for (int type = 1; type <= ScheduleTypeCount; ++type) {
+            for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
+                WriteSlot(table, type, weekday, StartSlot(6), "");
+            }
+        }
+    }));
+    fakes_->clock.timeOfDay = TimeOfDay(9, 0);
+    Open();
+    Window().N2->trigger();
+    Window().tmr1->setInterval(1);
+
+    QTRY_VERIFY_WITH_TIMEOUT(Window().Failures().FailuresHeldBack() > 100, 5000);
+    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
+
+    const std::map<QString, std::function<void()>> changes{
+        {"edit", [&] { TypeCharacters(Find("edt12"), QStringLiteral("!")); }},
+        {"successful tick",
+         [&] {
+             fakes_->clock.timeOfDay = TimeOfDay(7, 0); // Before the day: a tick with no effect.
+             QTest::qWait(50);
+             fakes_->clock.timeOfDay = TimeOfDay(9, 0);
+         }},
+        {"switch on", [&] { Window().N2->trigger(); }},
+        {"next day", [&] { Click(Window().img1); }},
+        {"schedule type", [&] { Window().N21->trigger(); }},
+        {"other failure", [&] { Find<QLineEdit>("edt16")->setText(QStringLiteral("9:6x")); }},
+    };
+    changes.at(change)();
+
+    QTRY_COMPARE_WITH_TIMEOUT(fakes_->boxes.errors.size(), 2, 5000);
+    QCOMPARE(fakes_->boxes.errors.last(), nextMessage);
+    QVERIFY(Window().tmr1->isActive());
+}
+
+void MainWindowTest::theMenuBarUsesThePlatformsMenuFont() {
+    Open();
+    QCOMPARE(Window().mm1->font(), Window().Hj1->font());
+    QVERIFY(Window().mm1->font() != Window().font());
+}
+
+void MainWindowTest::aLongLessonNameRunsToTheWindowsEdge() {
+    Open();
+    Window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window()));
+    Window().lbllurok->SetCaption(QString(60, u'Ш'));
+
+    const QRect shown = Window().lbllurok->visibleRegion().boundingRect();
+    const QPoint rightEdge = Window().lbllurok->mapTo(&Window(), shown.topRight());
+    QCOMPARE(rightEdge.x(), Window().width() - 1);
+
+    Window().resize(400, 400); // Smaller than the controls: scroll bars, and nothing moves.
+    QVERIFY(Find<QScrollArea>("ClientArea")->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(Window().ProgressBar2->pos(), QPoint(504, 104));
+}
+
+void MainWindowTest::theToolkitSpeaksUkrainian() {
+    QTranslator translator;
+    QVERIFY2(LoadToolkitTranslation(translator), "Qt's Ukrainian translation is not installed");
+    QCoreApplication::installTranslator(&translator);
+    Open();
+    auto* field = Find<QLineEdit>("edt11");
+
+    std::unique_ptr<QMenu> contextMenu(field->createStandardContextMenu());
+    QStringList items;
+    for (const QAction* item : contextMenu->actions()) {
+        if (!item->isSeparator()) {
+            items << item->text().section(u'\t', 0, 0);
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(items.size(), 7);
+    QVERIFY2(!items.contains(QStringLiteral("&Undo")) && !items.contains(QStringLiteral("Select All")),
+             qPrintable(items.join(u',')));
+    QVERIFY2(items.join(QString()).contains(QStringLiteral("Вставити")), qPrintable(items.join(u',')));
 }
 
 } // namespace urokolad

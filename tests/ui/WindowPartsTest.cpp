@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTemporaryFile>
 #include <QTest>
@@ -42,6 +43,8 @@ private slots:
     void fullStopRule();
     void informationBoxIsPlainAndCentred();
     void errorBoxShowsTheStopIconAndAFullStop();
+    void boxTextStandsOnOneLineOrWrapsAtHalfTheScreen_data();
+    void boxTextStandsOnOneLineOrWrapsAtHalfTheScreen();
     void barDrawsAPositionAboveItsMaximumFull_data();
     void barDrawsAPositionAboveItsMaximumFull();
     void barKeepsItsPositionWhenItsScaleChanges();
@@ -174,6 +177,44 @@ void WindowPartsTest::errorBoxShowsTheStopIconAndAFullStop() {
     QCOMPARE(seen.message, QStringLiteral("'7:60' is not a valid time."));
     QCOMPARE(seen.hasIcon, true);
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK (default)")});
+}
+
+void WindowPartsTest::boxTextStandsOnOneLineOrWrapsAtHalfTheScreen_data() {
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("wraps");
+
+    const QString saved = QStringLiteral("Данні збережено у файл data.txt");
+    const QString missing = QStringLiteral("Данні про розклад відсутні. Заповніть їх і збережіть!");
+    const QString long_ = QStringLiteral("'%1' is not a valid time.").arg(QString(50, u'Ж') + u' ' + QString(40, u'ш'));
+    QTest::newRow("short text, wide screen") << 1280 << saved << false;
+    QTest::newRow("short text, narrow screen") << 800 << saved << false;
+    QTest::newRow("missing-data text, wide screen") << 1280 << missing << false;
+    QTest::newRow("long text, wide screen") << 1280 << long_ + u' ' + long_ + u' ' + long_ << true;
+    QTest::newRow("long text, narrow screen") << 800 << long_ + u' ' + long_ << true;
+}
+
+void WindowPartsTest::boxTextStandsOnOneLineOrWrapsAtHalfTheScreen() {
+    QFETCH(int, screenWidth);
+    QFETCH(QString, message);
+    QFETCH(bool, wraps);
+
+    const auto box = MakeBox(message, QStyle::SP_MessageBoxCritical, QRect(0, 0, screenWidth, 900));
+
+    const auto* text = box->findChild<QLabel*>(QStringLiteral("Message"));
+    QCOMPARE(text->wordWrap(), wraps);
+    if (wraps) {
+        QCOMPARE(text->width(), screenWidth / 2);
+        QVERIFY(text->heightForWidth(text->width()) >= 2 * text->fontMetrics().lineSpacing());
+    } else {
+        QVERIFY(text->width() >= text->fontMetrics().horizontalAdvance(message));
+    }
+    // Wide enough for the whole title in a bold title-bar font, beside the frame's buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    QVERIFY(box->width() >= title.horizontalAdvance(box->windowTitle()) + 3 * title.height());
+    QVERIFY(box->width() <= screenWidth);
 }
 
 void WindowPartsTest::barDrawsAPositionAboveItsMaximumFull_data() {
