@@ -1,7 +1,8 @@
 # Sourced by the scripts that run the program on a display of their own (the end-to-end test, the
-# window benchmarks, the screenshot). Makes a work folder, starts an Xvfb on a free display, exports
+# window benchmarks, the screenshots). Makes a work folder, starts an Xvfb on a free display, exports
 # DISPLAY and a private XDG_RUNTIME_DIR, and on exit ends every process listed in started_pids and
-# removes the work folder.
+# removes the work folder. With window_manager=openbox set before sourcing, openbox frames the
+# windows, as on a desktop.
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -31,6 +32,37 @@ fi
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
+if [ "${window_manager:-}" = openbox ]; then
+    # Its own empty configuration folder, so that only Debian's defaults apply.
+    XDG_CONFIG_HOME="$work/config" openbox --sm-disable >/dev/null 2>&1 &
+    started_pids="$started_pids $!"
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+fi
+
+# Sets X and Y to the screen position of the client area of the window with the given id, and
+# WIDTH and HEIGHT to its size. (xdotool's own reading counts a window manager's frame twice.)
+window_geometry() {
+    geometry=$(xwininfo -id "$1")
+    X=$(echo "$geometry" | sed -n 's/^ *Absolute upper-left X: *//p')
+    Y=$(echo "$geometry" | sed -n 's/^ *Absolute upper-left Y: *//p')
+    WIDTH=$(echo "$geometry" | sed -n 's/^ *Width: *//p')
+    HEIGHT=$(echo "$geometry" | sed -n 's/^ *Height: *//p')
+}
+
+# Prints the outer geometry of the window with the given id, frame included, as WIDTHxHEIGHT+X+Y.
+outer_geometry() {
+    window_geometry "$1"
+    # _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom; absent where nothing frames it.
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    IFS=, read -r left right top bottom <<EXTENTS
+${extents:-0,0,0,0}
+EXTENTS
+    echo "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))"
+}
+
 # Prints a TZ value under which the local time is now HOURS:MINUTES, to the minute, so the program
 # can be shown in the middle of a lesson whatever the hour.
 time_zone_where_it_is() {
@@ -49,7 +81,7 @@ time_zone_where_it_is() {
 # Chooses an item of the menu "Робота" of the window with the given id, by its number: 1 is
 # "Увімкнути", 2 "Вимкнути", 3 "Тест звуку".
 choose_from_work_menu() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    window_geometry "$1"
     xdotool mousemove "$((X + 25 * ${scale:-1}))" "$((Y + 8 * ${scale:-1}))" click 1
     sleep 0.5
     for _ in $(seq "$2"); do
@@ -57,4 +89,27 @@ choose_from_work_menu() {
     done
     xdotool key Return
     xdotool mousemove 1000 750
+}
+
+# Sets surface_x and surface_y to the screen position of the main window's surface, where the
+# controls stand, from the navy day-editor panel whose top edge stands 104 below it. The window may
+# not have painted yet on a busy machine, so it looks again for a while; gives 1 if it never shows.
+find_surface() {
+    window_geometry "$1"
+    panel_y=""
+    for _ in $(seq 40); do
+        import -window root "$work/screen.png"
+        panel_y=$(convert "$work/screen.png" -crop "1x300+$((X + 100))+$Y" txt:- |
+            grep -m 1 '#000080' | sed 's/^0,\([0-9]*\):.*/\1/' || true)
+        [ -n "$panel_y" ] && break
+        sleep 0.25
+    done
+    [ -n "$panel_y" ] || return 1
+    surface_x=$X
+    surface_y=$((Y + panel_y - 1 - 104)) # The panel's bevel is one pixel wide.
+}
+
+# Clicks the point (x, y) of the surface that find_surface found; a third argument repeats it.
+click_at() {
+    xdotool mousemove "$((surface_x + $1))" "$((surface_y + $2))" click "${3:-1}"
 }
