@@ -1,4 +1,4 @@
-// Speed of the parser, the tick, the bar scales and the save, and the heap allocations of a tick.
+// Speed of the parser, the tick, the bar scales, the clock's reading and the save, and the heap allocations of a tick.
 #include "clock/BarScales.h"
 #include "clock/ClockTick.h"
 #include "clock/TimeOfDay.h"
@@ -91,6 +91,14 @@ void SetScales(benchmark::State& state) {
     }
 }
 BENCHMARK(SetScales);
+
+// The clock's reading that each tick makes, time zone looked at again included.
+void ReadClock(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CurrentTimeOfDay());
+    }
+}
+BENCHMARK(ReadClock);
 
 class SilentView : public ScheduleView {
 public:
