@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <unistd.h>
 
@@ -66,7 +67,7 @@ BENCHMARK_CAPTURE(ParseInvalid, minute_sixty, "7:60");
 void Tick(benchmark::State& state, double now) {
     const TDaySheet sheet = testing::ExampleDay();
     TClockDisplay display;
-    std::int32_t warningGiven = WarningArmed;
+    TWarningFlag warningGiven = TWarningFlag::Armed;
     int warnings = 0;
     const auto tick = [&] { EvaluateTick(sheet, now, 45, warningGiven, display, [&] { ++warnings; }); };
     tick(); // The display now holds its texts.
@@ -100,15 +101,6 @@ void ReadClock(benchmark::State& state) {
 }
 BENCHMARK(ReadClock);
 
-class SilentView : public ScheduleView {
-public:
-    TDaySheet DaySheet() const override { return {}; }
-    void ShowDaySheet(const TDaySheet&) override {}
-    void ShowDayName(std::string_view) override {}
-    void ShowLessonText(std::string_view) override {}
-    void ShowInformation(std::string_view) override {}
-};
-
 // A whole save, flushed to the disk under the system's temporary folder.
 void Save(benchmark::State& state) {
     std::string folder = (std::filesystem::temp_directory_path() / "save-benchmark-XXXXXX").string();
@@ -117,10 +109,10 @@ void Save(benchmark::State& state) {
         return;
     }
     const std::string path = folder + "/data.txt";
-    TScheduleTable table{};
-    SilentView view;
+    const TScheduleTable table{};
+    const std::unique_ptr<FileCalls> files = SystemFileCalls();
     for (auto _ : state) {
-        SaveScheduleFile(table, view, path);
+        SaveScheduleFile(table, path, *files);
     }
     std::filesystem::remove_all(folder);
 }

@@ -4,8 +4,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    urokolad::TProgram program(application);
-    urokolad::bench::FirstFrameProbe probe(program.Form1());
-    program.Form1().show();
+    urokolad::Program program(application);
+    urokolad::bench::FirstFrameProbe probe(program.mainWindow());
+    program.mainWindow().show();
     return application.exec();
 }

@@ -50,12 +50,12 @@ void ShowBreak(TClockDisplay& display) {
 
 } // namespace
 
-void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, std::int32_t& warningGiven,
+void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, TWarningFlag& warningGiven,
                   TClockDisplay& display, WarningSoundRef warningSound) {
     const std::optional<double> dayStart = DayStartIfInsideDay(sheet, now);
     if (!dayStart) {
         // Armed again overnight, so the first lesson of the next morning gets its warning.
-        warningGiven = WarningArmed;
+        warningGiven = TWarningFlag::Armed;
         return;
     }
     display.DayBar = SpanWholeMinutes(now - *dayStart);
@@ -69,14 +69,14 @@ void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, std::int3
         inLesson = true;
         const int minute = SpanMinuteOfHour(now - *start);
         ShowLesson(row, minute, display);
-        if (lessonScale - minute == WarningMinutesBeforeEnd && warningGiven == WarningArmed) {
+        if (lessonScale - minute == WarningMinutesBeforeEnd && warningGiven == TWarningFlag::Armed) {
             warningSound();
-            warningGiven = WarningGivenAlready;
+            warningGiven = TWarningFlag::Given;
         }
     }
     if (!inLesson) {
         ShowBreak(display);
-        warningGiven = WarningArmed;
+        warningGiven = TWarningFlag::Armed;
     }
 }
 

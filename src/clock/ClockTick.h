@@ -22,9 +22,8 @@ struct TClockDisplay {
     friend bool operator==(const TClockDisplay&, const TClockDisplay&) = default;
 };
 
-// Values of the warning flag.
-inline constexpr std::int32_t WarningArmed = 0;
-inline constexpr std::int32_t WarningGivenAlready = 1;
+// The ten-minute warning: armed while it may sound, given once it has sounded, until a break.
+enum class TWarningFlag : std::int32_t { Armed = 0, Given = 1 };
 
 class WarningSoundRef;
 
@@ -57,7 +56,7 @@ private:
 // elapsed minute within the hour is ten less than lessonScale, the first lesson's length; a break
 // inside the span arms the flag again, and so does a tick outside the span, so that the first lesson
 // of every morning gets its warning.
-void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, std::int32_t& warningGiven,
+void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, TWarningFlag& warningGiven,
                   TClockDisplay& display, WarningSoundRef warningSound);
 
 // What switching the clock off leaves: no lesson shown, the day bar and the flag as they were.

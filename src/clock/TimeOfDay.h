@@ -19,15 +19,19 @@ inline constexpr std::int64_t MillisecondsOf(int hours, int minutes, int seconds
     return ((hours * 60LL + minutes) * 60 + seconds) * 1000 + milliseconds;
 }
 
+// Weekday numbers run 1 = Sunday, 2 = Monday ... 7 = Saturday.
+inline int WeekdayNumber(std::chrono::year_month_day date) {
+    return static_cast<int>(std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding()) + 1;
+}
+
 inline double TimeOfDay(int hours, int minutes, int seconds = 0, int milliseconds = 0) {
     return TimeOfDayFromMilliseconds(MillisecondsOf(hours, minutes, seconds, milliseconds));
 }
 
-// The local wall-clock time, time zone and daylight saving applied, to the millisecond.
+// The two readings of the system clock, one file per platform. The local wall-clock time, time
+// zone and daylight saving applied as the system has them at the moment of the reading, to the
+// millisecond; and today's local weekday number.
 double CurrentTimeOfDay();
-
-// Weekday numbers run 1 = Sunday, 2 = Monday ... 7 = Saturday.
-int WeekdayNumber(std::chrono::year_month_day date);
 int TodayWeekday();
 
 } // namespace urokolad

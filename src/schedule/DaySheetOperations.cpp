@@ -10,6 +10,11 @@ const TLessonRow& Row(const TDaySheet& sheet, int row) {
     return sheet.Rows[static_cast<std::size_t>(row - 1)];
 }
 
+// The editor's 21 texts into the day record of the selection.
+void StoreDaySheet(TScheduleTable& table, const TSelection& selection, const ScheduleView& view) {
+    WriteDaySheet(table, selection.ScheduleType, selection.CurrentDay, view.DaySheet());
+}
+
 void StepDay(TScheduleTable& table, TSelection& selection, ScheduleView& view, int step) {
     const int nextDay = selection.CurrentDay + step;
     if (nextDay >= FirstWeekday && nextDay <= LastWeekday) {
@@ -40,10 +45,6 @@ void WriteDaySheet(TScheduleTable& table, int scheduleType, int weekday, const T
         WriteSlot(table, scheduleType, weekday, EndSlot(row), Row(sheet, row).EndText);
         WriteSlot(table, scheduleType, weekday, NameSlot(row), Row(sheet, row).NameText);
     }
-}
-
-void StoreDaySheet(TScheduleTable& table, const TSelection& selection, const ScheduleView& view) {
-    WriteDaySheet(table, selection.ScheduleType, selection.CurrentDay, view.DaySheet());
 }
 
 void LoadDaySheet(const TScheduleTable& table, const TSelection& selection, ScheduleView& view) {

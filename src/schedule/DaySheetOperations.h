@@ -16,7 +16,6 @@ namespace urokolad {
 TDaySheet ReadDaySheet(const TScheduleTable& table, int scheduleType, int weekday);
 void WriteDaySheet(TScheduleTable& table, int scheduleType, int weekday, const TDaySheet& sheet);
 
-void StoreDaySheet(TScheduleTable& table, const TSelection& selection, const ScheduleView& view);
 void LoadDaySheet(const TScheduleTable& table, const TSelection& selection, ScheduleView& view);
 
 // Stores the shown day only when one of its 21 fields differs from what its slot gives back, so that

@@ -5,8 +5,8 @@
 #include "InOutError.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -16,32 +16,38 @@
 namespace urokolad {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int MostLinksFollowed = 40; // As the kernel's own limit for a path.
 
 [[noreturn]] void ThrowErrno(int errorNumber) { throw EInOutError::FromErrno(errorNumber); }
 
-std::string ResolveSymbolicLinks(const std::string& path) {
-    fs::path target = path;
+// The path up to and with its last "/", or nothing for a name in the working folder.
+std::string FolderPrefix(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string ResolveSymbolicLinks(FileCalls& files, const std::string& path) {
+    std::string target = path;
     for (int followed = 0; followed < MostLinksFollowed; ++followed) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(target, error))) {
-            return target.string();
+        struct stat status {};
+        if (files.LinkStatus(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return target;
         }
-        const fs::path linkText = fs::read_symlink(target, error);
-        if (error) {
-            ThrowErrno(error.value());
+        std::string linkText(PATH_MAX, '\0');
+        const ssize_t length = files.ReadLink(target.c_str(), linkText.data(), linkText.size());
+        if (length < 0) {
+            ThrowErrno(errno);
         }
-        target = linkText.is_absolute() ? linkText : target.parent_path() / linkText;
+        linkText.resize(static_cast<std::size_t>(length));
+        target = linkText.starts_with('/') ? linkText : FolderPrefix(target) + linkText;
     }
     ThrowErrno(ELOOP);
 }
 
 // The target's current status, or nothing when it does not exist yet.
-std::optional<struct stat> WritableTargetStatus(const std::string& target) {
+std::optional<struct stat> WritableTargetStatus(FileCalls& files, const std::string& target) {
     struct stat status {};
-    if (::stat(target.c_str(), &status) != 0) {
+    if (files.Status(target.c_str(), &status) != 0) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
@@ -50,7 +56,7 @@ std::optional<struct stat> WritableTargetStatus(const std::string& target) {
     if (S_ISDIR(status.st_mode)) {
         ThrowErrno(EISDIR);
     }
-    if (::access(target.c_str(), W_OK) != 0) {
+    if (files.CheckAccess(target.c_str(), W_OK) != 0) {
         ThrowErrno(errno);
     }
     if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
@@ -61,13 +67,12 @@ std::optional<struct stat> WritableTargetStatus(const std::string& target) {
 
 // Flushes the directory entry of the rename. The content is already replaced by then, so a failure
 // here is not reported as a failed save.
-void SyncDirectoryOf(const std::string& target) {
-    const fs::path directory = fs::path(target).parent_path();
-    const int descriptor =
-        ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolderOf(FileCalls& files, const std::string& target) {
+    const std::string folder = FolderPrefix(target);
+    const int descriptor = files.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
+        files.Sync(descriptor);
+        files.Close(descriptor);
     }
 }
 
@@ -122,7 +127,7 @@ public:
     TemporaryFile(FileCalls& files, std::string path) : files_(files), path_(std::move(path)) {
         // A save cut off by a crash leaves its temporary file behind; it is cleared here, and O_EXCL
         // then refuses to write through anything that appears in its place.
-        ::unlink(path_.c_str());
+        files_.Unlink(path_.c_str());
         const int descriptor = files_.Open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0) {
             file_.emplace(files_, descriptor);
@@ -136,7 +141,7 @@ public:
         const bool created = file_.has_value();
         file_.reset();
         if (created && !renamed_) {
-            ::unlink(path_.c_str());
+            files_.Unlink(path_.c_str());
         }
     }
 
@@ -146,7 +151,7 @@ public:
     // False where the user may not give the new file the old one's owner and group.
     bool KeepOwnerOf(const struct stat& status) {
         struct stat own {};
-        if (::fstat(file_->Descriptor(), &own) != 0) {
+        if (files_.FileStatus(file_->Descriptor(), &own) != 0) {
             ThrowErrno(errno);
         }
         if (own.st_uid == status.st_uid && own.st_gid == status.st_gid) {
@@ -156,7 +161,7 @@ public:
     }
 
     void KeepPermissionsOf(const struct stat& status) {
-        if (::fchmod(file_->Descriptor(), status.st_mode & 07777) != 0) {
+        if (files_.ChangeMode(file_->Descriptor(), status.st_mode & 07777) != 0) {
             ThrowErrno(errno);
         }
     }
@@ -199,7 +204,7 @@ bool ReplaceThroughTemporaryFile(FileCalls& files, const std::string& target,
     temporary.Write(content);
     temporary.SyncAndClose();
     temporary.RenameOver(target);
-    SyncDirectoryOf(target);
+    SyncFolderOf(files, target);
     return true;
 }
 
@@ -220,8 +225,8 @@ void RewriteInPlace(FileCalls& files, const std::string& target, std::span<const
 } // namespace
 
 void ReplaceFileContent(FileCalls& files, const std::string& path, std::span<const char> content) {
-    const std::string target = ResolveSymbolicLinks(path);
-    const std::optional<struct stat> existing = WritableTargetStatus(target);
+    const std::string target = ResolveSymbolicLinks(files, path);
+    const std::optional<struct stat> existing = WritableTargetStatus(files, target);
     const bool hasOtherLinks = existing && existing->st_nlink > 1;
     if (hasOtherLinks || !ReplaceThroughTemporaryFile(files, target, existing, content)) {
         RewriteInPlace(files, target, content);

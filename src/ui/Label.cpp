@@ -9,7 +9,7 @@ TLabel::TLabel(QWidget* parent, QRect placeWithHeight) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TLabel::SetCaption(const QString& caption) {
+void TLabel::setCaption(const QString& caption) {
     if (caption == text()) {
         return;
     }

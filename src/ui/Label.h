@@ -10,7 +10,7 @@ public:
     TLabel(QWidget* parent, QRect placeWithHeight);
 
     // Changes nothing, and so repaints nothing, when the caption is already shown.
-    void SetCaption(const QString& caption);
+    void setCaption(const QString& caption);
 };
 
 } // namespace urokolad

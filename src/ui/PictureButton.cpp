@@ -31,7 +31,7 @@ TPictureButton::TPictureButton(QWidget* parent, QRect place, QString resource, Q
     setFocusPolicy(Qt::NoFocus);
     toolTipDelay_.setSingleShot(true);
     toolTipDelay_.setInterval(ToolTipDelayMilliseconds);
-    QObject::connect(&toolTipDelay_, &QTimer::timeout, this, [this] { ShowToolTip(); });
+    QObject::connect(&toolTipDelay_, &QTimer::timeout, this, [this] { showToolTip(); });
 }
 
 bool TPictureButton::event(QEvent* event) {
@@ -73,7 +73,7 @@ void TPictureButton::leaveEvent(QEvent*) {
     QToolTip::hideText();
 }
 
-void TPictureButton::ShowToolTip() {
+void TPictureButton::showToolTip() {
     QToolTip::showText(QCursor::pos(), toolTip(), this, rect(), ToolTipShownMilliseconds);
 }
 

@@ -17,8 +17,8 @@ public:
 
     // A click is a left press over the picture followed by the release over it. The second press of
     // a double click is no press, so a double click clicks once.
-    void SetClickHandler(std::function<void()> handler) { clickHandler_ = std::move(handler); }
-    bool IsPictureDecoded() const { return !picture_.isNull(); }
+    void setClickHandler(std::function<void()> handler) { clickHandler_ = std::move(handler); }
+    bool isPictureDecoded() const { return !picture_.isNull(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -30,7 +30,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void ShowToolTip();
+    void showToolTip();
 
     QString resource_;
     QImage picture_;

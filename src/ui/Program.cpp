@@ -1,10 +1,10 @@
 // Making the program's single instances.
 #include "Program.h"
 
-#include <QDir>
+#include "ProgramFolders.h"
+
 #include <QFont>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 
 namespace urokolad {
@@ -17,19 +17,12 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-// Beside the program in a build; in the data folder once installed.
-QStringList BundledSoundsFolders() {
-    const QDir programFolder(QApplication::applicationDirPath());
-    return {programFolder.filePath(QStringLiteral("sounds")),
-            QDir::cleanPath(programFolder.filePath(QStringLiteral(UROKOLAD_INSTALLED_SOUNDS_FROM_PROGRAM)))};
-}
-
 bool LoadToolkitTranslation(QTranslator& translator) {
     return translator.load(QLocale(QLocale::Ukrainian, QLocale::Ukraine), QStringLiteral("qtbase"),
-                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                           QStringLiteral("_"), ToolkitTranslationsFolder());
 }
 
-TProgram::ApplicationSettings::ApplicationSettings(QApplication& application, QTranslator& toolkitTranslation) {
+Program::ApplicationSettings::ApplicationSettings(QApplication& application, QTranslator& toolkitTranslation) {
     // Without the translation the toolkit's few texts stay English; the program runs all the same.
     if (LoadToolkitTranslation(toolkitTranslation)) {
         QCoreApplication::installTranslator(&toolkitTranslation);
@@ -42,7 +35,10 @@ TProgram::ApplicationSettings::ApplicationSettings(QApplication& application, QT
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-TProgram::TProgram(QApplication& application)
-    : settings_(application, toolkitTranslation_), sounds_(BundledSoundsFolders()), form1_({boxes_, sounds_, clock_}) {}
+Program::Program(QApplication& application)
+    : settings_(application, toolkitTranslation_),
+      files_(SystemFileCalls()),
+      sounds_(SystemSoundPlayer(BundledSoundsFolders())),
+      mainWindow_({boxes_, *sounds_, clock_, *files_, ScheduleFileName}) {}
 
 } // namespace urokolad

@@ -1,16 +1,19 @@
-// The program's single instances: the boxes, the sounds, the clock and the main window, made in
-// the order of start-up. The main window's creation ends with its start-up handler, whose boxes come
-// up alone, before the window is shown.
+// The program's single instances: the file calls, the boxes, the sounds, the clock and the main
+// window, made in the order of start-up. The main window's creation ends with its start-up, whose
+// boxes come up alone, before the window is shown.
 #pragma once
 
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "SoundPlayer.h"
 #include "WallClock.h"
+#include "schedule/FileCalls.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTranslator>
+
+#include <memory>
 
 namespace urokolad {
 
@@ -22,12 +25,12 @@ bool LoadToolkitTranslation(QTranslator& translator);
 // high density.
 QIcon ProgramIcon();
 
-class TProgram {
+class Program {
 public:
-    // Gives the application its title and icon, then creates the main window.
-    explicit TProgram(QApplication& application);
+    // Gives the application its title, icon and translation, then creates the main window.
+    explicit Program(QApplication& application);
 
-    TForm1& Form1() { return form1_; }
+    MainWindow& mainWindow() { return mainWindow_; }
 
 private:
     struct ApplicationSettings {
@@ -36,10 +39,11 @@ private:
 
     QTranslator toolkitTranslation_;
     ApplicationSettings settings_; // Before the window, so that it is created with them in force.
+    const std::unique_ptr<FileCalls> files_;
     DialogMessageBoxes boxes_;
-    CanberraSoundPlayer sounds_;
+    const std::unique_ptr<SoundPlayer> sounds_;
     const WallClock clock_;
-    TForm1 form1_;
+    MainWindow mainWindow_;
 };
 
 } // namespace urokolad

@@ -15,46 +15,46 @@ constexpr int SegmentGap = 2;
 
 } // namespace
 
-TProgressBar::TProgressBar(QWidget* parent, int maximum) : QProgressBar(parent), maximum_(maximum) {
+TProgressBar::TProgressBar(QWidget* parent, int scale) : QProgressBar(parent), scale_(scale) {
     setOrientation(Qt::Vertical);
     setTextVisible(false);
     setFormat(QStringLiteral("%v")); // What a screen reader reads as the value: minutes, not a percentage.
     setFocusPolicy(Qt::NoFocus);
-    setRange(0, std::max(maximum_, 1));
+    setRange(0, std::max(scale_, 1));
     setValue(0);
 }
 
-void TProgressBar::SetPosition(int position) {
-    if (position != position_) {
-        position_ = position;
-        Update();
+void TProgressBar::setMinutes(int minutes) {
+    if (minutes != minutes_) {
+        minutes_ = minutes;
+        showMinutes();
     }
 }
 
-void TProgressBar::SetMaximum(int maximum) {
-    if (maximum != maximum_) {
-        maximum_ = maximum;
-        Update();
+void TProgressBar::setScale(int scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        showMinutes();
     }
 }
 
-void TProgressBar::SetBarColour(const QColor& colour) {
+void TProgressBar::setBarColour(const QColor& colour) {
     barColour_ = colour;
     update();
 }
 
-void TProgressBar::Update() {
-    setRange(0, std::max(maximum_, 1));
-    setValue(std::clamp(position_, 0, std::max(maximum_, 0)));
+void TProgressBar::showMinutes() {
+    setRange(0, std::max(scale_, 1));
+    setValue(std::clamp(minutes_, 0, std::max(scale_, 0)));
     update();
 }
 
-int TProgressBar::FilledHeight(int availableHeight) const {
-    if (maximum_ <= 0 || position_ <= 0) {
+int TProgressBar::filledHeight(int availableHeight) const {
+    if (scale_ <= 0 || minutes_ <= 0) {
         return 0;
     }
-    const int shown = std::min(position_, maximum_);
-    return static_cast<int>(static_cast<long long>(availableHeight) * shown / maximum_);
+    const int shown = std::min(minutes_, scale_);
+    return static_cast<int>(static_cast<long long>(availableHeight) * shown / scale_);
 }
 
 void TProgressBar::paintEvent(QPaintEvent*) {
@@ -67,7 +67,7 @@ void TProgressBar::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
 
     const QRect inside = rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
-    const int filled = FilledHeight(inside.height());
+    const int filled = filledHeight(inside.height());
     // Segments from the bottom up, as long as they start within the filled height; the top one of
     // a full bar is cut at the frame.
     const int bottom = inside.bottom() + 1;

@@ -1,10 +1,10 @@
-// A vertical progress bar that fills from the bottom in segments.
+// A vertical progress bar of minutes that fills from the bottom in segments.
 //
 // QProgressBar itself ignores a value above its maximum, resets the value when the maximum moves
 // past it, starts as -1 and turns a range of 0 to 0 into a busy animation. This bar keeps the
-// logical position the clock writes, draws a position above the maximum as a full bar and a
-// maximum of 0 as an empty one, and hands QProgressBar only the clamped value, which its
-// accessibility reports.
+// clock's own minutes and scale, draws minutes above the scale as a full bar and a scale of 0 as an
+// empty one, and hands QProgressBar only the clamped value, which its accessibility reports. So
+// minutes() and scale() are what the clock wrote; value() and maximum() are what is drawn.
 #pragma once
 
 #include <QColor>
@@ -14,24 +14,24 @@ namespace urokolad {
 
 class TProgressBar : public QProgressBar {
 public:
-    TProgressBar(QWidget* parent, int maximum);
+    TProgressBar(QWidget* parent, int scale);
 
-    int Position() const { return position_; }
-    int Maximum() const { return maximum_; }
+    int minutes() const { return minutes_; }
+    int scale() const { return scale_; }
     // Both repaint only when the drawn bar changes.
-    void SetPosition(int position);
-    void SetMaximum(int maximum);
-    void SetBarColour(const QColor& colour);
+    void setMinutes(int minutes);
+    void setScale(int scale);
+    void setBarColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Update();
-    int FilledHeight(int availableHeight) const;
+    void showMinutes();
+    int filledHeight(int availableHeight) const;
 
-    int position_ = 0;
-    int maximum_;
+    int minutes_ = 0;
+    int scale_;
     QColor barColour_;
 };
 

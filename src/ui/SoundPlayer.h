@@ -15,26 +15,8 @@ public:
     virtual void Play(std::string_view soundName) = 0;
 };
 
-// Plays through libcanberra's PulseAudio backend. A name is looked up in the working directory,
-// then in the folders of the program's bundled sounds in turn; where none has it, the desktop's "bell" event
-// sound plays, and failing that the system beep. A new sound cuts off the one still playing. With no audio
-// device there is silence.
-//
-// libcanberra and the six libraries it brings are loaded on the first play, not at start-up, which
-// they would slow by several milliseconds for a sound that may never come.
-class CanberraSoundPlayer : public SoundPlayer {
-public:
-    explicit CanberraSoundPlayer(QStringList bundledSoundsFolders);
-    ~CanberraSoundPlayer() override;
-
-    void Play(std::string_view soundName) override;
-
-private:
-    class Context;
-
-    QStringList bundledSoundsFolders_;
-    std::unique_ptr<Context> context_; // Made on the first play.
-    bool contextTried_ = false;
-};
+// The system's player, one file per platform. It looks a name up in the working directory, then in
+// the folders of the program's bundled sounds in turn, and plays a default sound where none has it.
+std::unique_ptr<SoundPlayer> SystemSoundPlayer(const QStringList& bundledSoundsFolders);
 
 } // namespace urokolad

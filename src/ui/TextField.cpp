@@ -39,7 +39,7 @@ public:
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void TEdit::KeepToWindows1251() { setValidator(new Windows1251Validator(this)); }
+void TEdit::keepToWindows1251() { setValidator(new Windows1251Validator(this)); }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (!keyPressHook_ || !IsTypedCharacter(*event)) {

@@ -15,10 +15,10 @@ public:
 
     explicit TEdit(QWidget* parent);
 
-    void SetKeyPressHook(KeyPressHook hook) { keyPressHook_ = std::move(hook); }
+    void setKeyPressHook(KeyPressHook hook) { keyPressHook_ = std::move(hook); }
     // Characters that the schedule file cannot hold turn into "?" as they enter, so the field shows
     // what will be saved.
-    void KeepToWindows1251();
+    void keepToWindows1251();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    urokolad::TProgram program(application);
-    program.Form1().show();
+    urokolad::Program program(application);
+    program.mainWindow().show();
     return application.exec();
 }

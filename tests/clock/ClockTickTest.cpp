@@ -53,17 +53,17 @@ protected:
 
     TDaySheet sheet = ExampleDay();
     int lessonScale = 45;
-    std::int32_t warningGiven = WarningArmed;
+    TWarningFlag warningGiven = TWarningFlag::Armed;
     TClockDisplay display = Untouched;
 };
 
 struct SingleTickCase {
     const char* name;
     std::int64_t now;
-    std::int32_t flagBefore;
+    TWarningFlag flagBefore;
     TClockDisplay shown;
     int warnings;
-    std::int32_t flagAfter;
+    TWarningFlag flagAfter;
 
     friend void PrintTo(const SingleTickCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -79,8 +79,8 @@ TEST_P(ExampleDayTick, ShowsWhereTheDayStands) {
     EXPECT_EQ(warningGiven, GetParam().flagAfter);
 }
 
-constexpr std::int32_t Armed = WarningArmed;
-constexpr std::int32_t Given = WarningGivenAlready;
+constexpr TWarningFlag Armed = TWarningFlag::Armed;
+constexpr TWarningFlag Given = TWarningFlag::Given;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExampleDayTick,
@@ -147,7 +147,7 @@ TEST_F(ClockTick, OverlappingRowsShowTheLastWhileEachIsTestedForTheWarning) {
     EXPECT_EQ(TickAt(At(8, 35, 0, 500)), 1); // For row 1, 35 minutes in.
 
     EXPECT_EQ(display, (TClockDisplay{35, "Українська мова", 5, "6"}));
-    EXPECT_EQ(warningGiven, WarningGivenAlready);
+    EXPECT_EQ(warningGiven, TWarningFlag::Given);
 }
 
 TEST_F(ClockTick, BackToBackLessonsShareOneWarningUnlessATickLandsOnTheBoundary) {
@@ -155,7 +155,7 @@ TEST_F(ClockTick, BackToBackLessonsShareOneWarningUnlessATickLandsOnTheBoundary)
 
     EXPECT_EQ(TickThrough(At(8, 0, 0, 500), At(9, 29, 59, 500)), std::vector{At(8, 35, 0, 500)});
 
-    warningGiven = WarningArmed;
+    warningGiven = TWarningFlag::Armed;
     EXPECT_EQ(TickThrough(At(8, 0), At(9, 29, 59)), (std::vector{At(8, 35), At(9, 20)}));
 }
 
@@ -224,7 +224,7 @@ class FailingTick : public ClockTick, public ::testing::WithParamInterface<Faili
 
 TEST_P(FailingTick, StopsAtTheTextThatDoesNotParse) {
     sheet = GetParam().sheet;
-    warningGiven = WarningGivenAlready;
+    warningGiven = TWarningFlag::Given;
 
     try {
         TickAt(GetParam().now);
@@ -233,7 +233,7 @@ TEST_P(FailingTick, StopsAtTheTextThatDoesNotParse) {
         EXPECT_STREQ(error.what(), GetParam().message);
     }
     EXPECT_EQ(display, GetParam().shown);
-    EXPECT_EQ(warningGiven, WarningGivenAlready);
+    EXPECT_EQ(warningGiven, TWarningFlag::Given);
 }
 
 TDaySheet WithStart(TDaySheet sheet, int row, std::string start) {

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -52,12 +53,12 @@ bool SameBytes(const TScheduleTable& left, const TScheduleTable& right) {
     return std::memcmp(&left, &right, sizeof left) == 0;
 }
 
-void RequireDisplayInRange(const TClockDisplay& display, std::int32_t warningGiven) {
+void RequireDisplayInRange(const TClockDisplay& display, TWarningFlag warningGiven) {
     Require(display.DayBar >= 0, "the day bar is never negative");
     Require(display.LessonBar >= 0 && display.LessonBar < 60, "the lesson bar is a minute of the hour");
     Require(display.MinuteText.empty() || display.MinuteText == DecimalText(display.LessonBar + 1),
             "the minute text counts the lesson bar's minute from 1");
-    Require(warningGiven == WarningArmed || warningGiven == WarningGivenAlready,
+    Require(warningGiven == TWarningFlag::Armed || warningGiven == TWarningFlag::Given,
             "the flag is armed or given");
 }
 
@@ -74,7 +75,7 @@ void ClockTheDay(const TDaySheet& sheet) {
     Require(scales.DayScale >= 0 && scales.LessonScale >= 0, "a scale is never negative");
 
     TClockDisplay display;
-    std::int32_t warningGiven = WarningArmed;
+    TWarningFlag warningGiven = TWarningFlag::Armed;
     int warnings = 0;
     for (const double now : TickTimes) {
         try {
@@ -131,9 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static MemoryFile file;
     file.Hold(data, size);
 
+    static const std::unique_ptr<FileCalls> files = SystemFileCalls();
     TScheduleTable table{};
-    testing::FakeScheduleView view;
-    fuzzing::Require(LoadScheduleFile(table, view, file.Path()), "any file loads");
+    fuzzing::Require(LoadScheduleFile(table, file.Path(), *files), "any file loads");
     const std::size_t loaded = std::min(size, sizeof table);
     const auto* tableBytes = reinterpret_cast<const std::uint8_t*>(&table);
     fuzzing::Require(

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -47,21 +48,20 @@ std::uint32_t NumberOfWholeTable(const std::string& bytes) {
 
 // Saves numbered tables from `first` on, one after another, until killed.
 [[noreturn]] void SaveForever(const std::string& path, std::uint32_t first) {
-    FakeScheduleView view;
+    const std::unique_ptr<FileCalls> files = SystemFileCalls();
     for (std::uint32_t number = first;; ++number) {
         try {
-            SaveScheduleFile(NumberedTable(number), view, path);
+            SaveScheduleFile(NumberedTable(number), path, *files);
         } catch (...) {
             ::_exit(1);
         }
-        view.messages.clear();
     }
 }
 
 class SaveKilled : public ScheduleFolder {};
 
 TEST_F(SaveKilled, LeavesOneWholeSavedTableWhateverTheMoment) {
-    SaveScheduleFile(NumberedTable(0), view, path);
+    SaveScheduleFile(NumberedTable(0), path, *files);
     std::uint32_t lastSaved = 0;
     int killsWithALeftover = 0;
     std::mt19937 random(20261215); // Fixed, so that a failure comes back on the next run.
@@ -92,7 +92,7 @@ TEST_F(SaveKilled, LeavesOneWholeSavedTableWhateverTheMoment) {
     EXPECT_GT(lastSaved, 0u);
     EXPECT_GT(killsWithALeftover, 0);
 
-    SaveScheduleFile(NumberedTable(lastSaved + 1), view, path);
+    SaveScheduleFile(NumberedTable(lastSaved + 1), path, *files);
     EXPECT_EQ(NumberOfWholeTable(ReadFile()), lastSaved + 1);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 }

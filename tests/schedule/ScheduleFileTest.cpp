@@ -1,5 +1,6 @@
 #include "schedule/ScheduleFile.h"
 
+#include "FailingFileCalls.h"
 #include "ScheduleFolder.h"
 #include "fixtures/Days.h"
 #include "schedule/DaySheetOperations.h"
@@ -28,24 +29,22 @@ using namespace testing;
 class ScheduleFile : public ScheduleFolder {};
 
 TEST_F(ScheduleFile, AMissingFileIsReportedAndLeavesTheTableEmpty) {
-    EXPECT_FALSE(LoadScheduleFile(table, view, path));
+    EXPECT_FALSE(editor->OpenScheduleFile());
     EXPECT_EQ(view.messages, std::vector{MissingMessage});
-    EXPECT_EQ(BytesOf(table), std::string(FileSize, '\0'));
+    EXPECT_EQ(BytesOf(editor->Table()), std::string(FileSize, '\0'));
 }
 
 TEST_F(ScheduleFile, AFolderNamedLikeTheFileCountsAsMissing) {
     fs::create_directory(path);
-    EXPECT_FALSE(LoadScheduleFile(table, view, path));
+    EXPECT_FALSE(editor->OpenScheduleFile());
     EXPECT_EQ(view.messages, std::vector{MissingMessage});
 }
 
 TEST_F(ScheduleFile, AFileThatCannotBeReadCountsAsMissing) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads a file whatever its permissions";
-    }
     WriteFile(Pattern(FileSize, 1));
-    fs::permissions(path, fs::perms::none);
-    EXPECT_FALSE(LoadScheduleFile(table, view, path));
+    FailingFileCalls refusing(FailingFileCalls::Step::Open, EACCES); // As for a file of mode 000.
+    EXPECT_FALSE(LoadScheduleFile(table, path, refusing));
+    EXPECT_EQ(BytesOf(table), std::string(FileSize, '\0'));
 }
 
 TEST_F(ScheduleFile, AReadOnlyFileLoads) {
@@ -53,8 +52,8 @@ TEST_F(ScheduleFile, AReadOnlyFileLoads) {
     WriteFile(content);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    EXPECT_TRUE(LoadScheduleFile(table, view, path));
-    EXPECT_EQ(BytesOf(table), content);
+    EXPECT_TRUE(editor->OpenScheduleFile());
+    EXPECT_EQ(BytesOf(editor->Table()), content);
     EXPECT_TRUE(view.messages.empty());
 }
 
@@ -64,14 +63,14 @@ TEST_P(ScheduleFileOfSize, FillsTheTableFromItsStartAndIsSavedWhole) {
     const std::string content = Pattern(GetParam(), 3);
     WriteFile(content);
 
-    EXPECT_TRUE(LoadScheduleFile(table, view, path));
+    EXPECT_TRUE(editor->OpenScheduleFile());
     const std::size_t loaded = std::min(content.size(), FileSize);
-    EXPECT_EQ(BytesOf(table).substr(0, loaded), content.substr(0, loaded));
-    EXPECT_EQ(BytesOf(table).substr(loaded), std::string(FileSize - loaded, '\0'));
+    EXPECT_EQ(BytesOf(editor->Table()).substr(0, loaded), content.substr(0, loaded));
+    EXPECT_EQ(BytesOf(editor->Table()).substr(loaded), std::string(FileSize - loaded, '\0'));
     EXPECT_TRUE(view.messages.empty());
 
-    SaveScheduleFile(table, view, path);
-    EXPECT_EQ(ReadFile(), BytesOf(table));
+    editor->Save();
+    EXPECT_EQ(ReadFile(), BytesOf(editor->Table()));
     EXPECT_EQ(view.messages, std::vector{SavedMessage});
 }
 
@@ -81,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScheduleFileOfSize, ::testing::Values(0u, 100u, 
 TEST_F(ScheduleFile, SavingWithNoFileThereCreatesOneOfTheTablesBytes) {
     WriteSlot(table, 1, 2, 0, "8:00");
 
-    SaveScheduleFile(table, view, path);
+    SaveScheduleFile(table, path, *files);
 
     std::string expected(FileSize, '\0');
     expected.replace(0, 5,
@@ -95,27 +94,26 @@ TEST_F(ScheduleFile, AFileLoadedAndSavedUneditedComesBackByteForByte) {
     std::string content = Pattern(FileSize, 4);
     content[1020] = static_cast<char>(255); // Length byte of type 1 Monday's last name slot.
     WriteFile(content);
-    ASSERT_TRUE(LoadScheduleFile(table, view, path));
-    TSelection selection;
-    LoadDaySheet(table, selection, view);
+    ASSERT_TRUE(editor->OpenScheduleFile());
 
-    SaveScheduleWithShownDay(table, selection, view, path);
+    editor->Save();
 
     EXPECT_EQ(ReadFile(), content);
 }
 
 TEST_F(ScheduleFile, TheSaveCommandStoresAnEditOfTheShownDayFirst) {
-    TSelection selection{1, 3};
     WriteDaySheet(table, 1, 3, ExampleDay());
-    LoadDaySheet(table, selection, view);
+    WriteFile(BytesOf(table));
+    editor->ShowStartDay(3); // Tuesday.
+    ASSERT_TRUE(editor->OpenScheduleFile());
     view.editor.Rows[1].NameText = "Англійська мова";
 
-    SaveScheduleWithShownDay(table, selection, view, path);
+    editor->Save();
 
     TScheduleTable saved{};
-    ASSERT_TRUE(LoadScheduleFile(saved, view, path));
+    ASSERT_TRUE(LoadScheduleFile(saved, path, *files));
     EXPECT_EQ(ReadSlot(saved, 1, 3, NameSlot(2)), "Англійська мова");
-    EXPECT_EQ(BytesOf(table), BytesOf(saved));
+    EXPECT_EQ(BytesOf(editor->Table()), BytesOf(saved));
     EXPECT_EQ(view.messages, std::vector{SavedMessage});
 }
 
@@ -123,7 +121,7 @@ TEST_F(ScheduleFile, AnExistingFileKeepsItsPermissions) {
     WriteFile(Pattern(FileSize, 5));
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    SaveScheduleFile(table, view, path);
+    SaveScheduleFile(table, path, *files);
 
     EXPECT_EQ(fs::status(path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -137,11 +135,10 @@ TEST_F(ScheduleFile, ASymbolicLinkKeepsPointingAtTheReplacedFile) {
     fs::create_symlink("store/week.bin", path);
     WriteSlot(table, 3, 6, 20, "Астрономія");
 
-    SaveScheduleFile(table, view, path);
+    SaveScheduleFile(table, path, *files);
 
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(ReadWholeFile(target), BytesOf(table));
-    EXPECT_EQ(view.messages, std::vector{SavedMessage});
 }
 
 // Each refused save gives its message, leaves the old file as it was, shows no information box
@@ -173,14 +170,12 @@ TEST_F(RefusedSave, AMissingFolderIsFileNotFound) {
 
 TEST_F(RefusedSave, AFailedSaveLeavesTheTableAsItWas) {
     fs::create_directory(path);
-    TSelection selection;
-    LoadDaySheet(table, selection, view);
     view.editor.Rows[0].StartText = "8:10";
-    const std::string before = BytesOf(table);
+    const std::string before = BytesOf(editor->Table());
 
-    ExpectRefused(5, "File access denied", [&] { SaveScheduleWithShownDay(table, selection, view, path); });
+    ExpectRefused(5, "File access denied", [&] { editor->Save(); });
 
-    EXPECT_EQ(BytesOf(table), before);
+    EXPECT_EQ(BytesOf(editor->Table()), before);
 }
 
 // What stands at a path: kind, bytes and permissions.
@@ -223,22 +218,19 @@ class FileReplacedBeforeTheSave : public ScheduleFolder,
 // permissions; or it is refused with the program's message and leaves that as it is.
 TEST_P(FileReplacedBeforeTheSave, IsSavedOverWholeOrLeftAsItIs) {
     WriteFile(Pattern(FileSize, 10));
-    ASSERT_TRUE(LoadScheduleFile(table, view, path));
-    const TSelection selection;
-    LoadDaySheet(table, selection, view);
+    ASSERT_TRUE(editor->OpenScheduleFile());
     view.editor.Rows[0].NameText = "Алгебра";
 
     GetParam().replace(path);
     const PathState replaced = StateOf(path);
 
     if (GetParam().code != 0) {
-        ExpectRefused(GetParam().code, "File access denied",
-                      [&] { SaveScheduleWithShownDay(table, selection, view, path); });
+        ExpectRefused(GetParam().code, "File access denied", [&] { editor->Save(); });
         EXPECT_EQ(StateOf(path), replaced);
     } else {
-        SaveScheduleWithShownDay(table, selection, view, path);
-        EXPECT_EQ(StateOf(path), (PathState{false, BytesOf(table), replaced.permissions}));
-        EXPECT_EQ(ReadSlot(table, 1, 2, NameSlot(1)), "Алгебра");
+        editor->Save();
+        EXPECT_EQ(StateOf(path), (PathState{false, BytesOf(editor->Table()), replaced.permissions}));
+        EXPECT_EQ(ReadSlot(editor->Table(), 1, 2, NameSlot(1)), "Алгебра");
         EXPECT_EQ(view.messages, std::vector{SavedMessage});
     }
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
@@ -256,48 +248,6 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         5}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Fails one of the save's system calls, as a full disk, a broken device or a lost mount would.
-class FailingFileCalls : public FileCalls {
-public:
-    enum class Step { Open, Write, ShortWrite, Truncate, Sync, Close, Rename };
-
-    FailingFileCalls(Step failing, int errorNumber) : failing_(failing), errorNumber_(errorNumber) {}
-
-    int Open(const char* path, int flags, mode_t mode) override {
-        return Fails(Step::Open) ? -1 : FileCalls::Open(path, flags, mode);
-    }
-    ssize_t Write(int descriptor, const void* data, std::size_t size) override {
-        if (failing_ == Step::ShortWrite) {
-            return FileCalls::Write(descriptor, data, size / 2);
-        }
-        return Fails(Step::Write) ? -1 : FileCalls::Write(descriptor, data, size);
-    }
-    int Truncate(int descriptor, off_t size) override {
-        return Fails(Step::Truncate) ? -1 : FileCalls::Truncate(descriptor, size);
-    }
-    int Sync(int descriptor) override { return Fails(Step::Sync) ? -1 : FileCalls::Sync(descriptor); }
-    int Close(int descriptor) override {
-        // A failing close still releases the descriptor, as close(2) does.
-        const int result = FileCalls::Close(descriptor);
-        return Fails(Step::Close) ? -1 : result;
-    }
-    int Rename(const char* from, const char* to) override {
-        return Fails(Step::Rename) ? -1 : FileCalls::Rename(from, to);
-    }
-
-private:
-    bool Fails(Step step) const {
-        if (step != failing_) {
-            return false;
-        }
-        errno = errorNumber_;
-        return true;
-    }
-
-    Step failing_;
-    int errorNumber_;
-};
 
 struct FaultCase {
     const char* name;
@@ -317,7 +267,7 @@ TEST_P(SaveUnderFault, KeepsTheOldFileWhole) {
     WriteSlot(table, 2, 5, 3, "11:00");
     FailingFileCalls files(GetParam().step, GetParam().errorNumber);
 
-    ExpectRefused(GetParam().code, GetParam().message, [&] { SaveScheduleFile(table, view, path, files); });
+    ExpectRefused(GetParam().code, GetParam().message, [&] { SaveScheduleFile(table, path, files); });
 
     EXPECT_EQ(ReadFile(), old);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
@@ -332,14 +282,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"ShortWrite", Step::ShortWrite, 0, 101, "Disk full"},
                       FaultCase{"SyncOnABrokenDevice", Step::Sync, EIO, 1117, "I/O error 1117"},
                       FaultCase{"CloseOverQuota", Step::Close, EDQUOT, 101, "Disk full"},
-                      FaultCase{"RenameAcrossDevices", Step::Rename, EXDEV, 17, "I/O error 17"}),
+                      FaultCase{"RenameAcrossDevices", Step::Rename, EXDEV, 17, "I/O error 17"},
+                      FaultCase{"StatusOnALostMount", Step::Status, ESTALE, 1006, "I/O error 1006"},
+                      FaultCase{"AccessRefused", Step::Access, EACCES, 5, "File access denied"},
+                      FaultCase{"PermissionsRefused", Step::ChangeMode, EPERM, 5, "File access denied"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScheduleFile, ALeftoverOfASaveCutOffByACrashIsClearedByTheNextSave) {
     WriteFile(Pattern(FileSize, 9));
     std::ofstream(path + ".saving", std::ios::binary) << "half a sa";
 
-    SaveScheduleFile(table, view, path);
+    SaveScheduleFile(table, path, *files);
 
     EXPECT_EQ(ReadFile(), BytesOf(table));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
@@ -393,8 +346,7 @@ protected:
 private:
     int SaveGivingCode() const {
         try {
-            FakeScheduleView quiet;
-            SaveScheduleFile(table, quiet, path);
+            SaveScheduleFile(table, path, *SystemFileCalls());
             return 0;
         } catch (const EInOutError& error) {
             return error.Code();
@@ -409,12 +361,11 @@ TEST_F(SaveInPlace, AFileWithOtherLinksStaysLinkedToThem) {
     const FileIdentity before = IdentityOf(path);
     WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
 
-    SaveScheduleFile(table, view, path);
+    SaveScheduleFile(table, path, *files);
 
     ExpectSavedInPlace(before);
     EXPECT_EQ(ReadWholeFile(otherName), BytesOf(table));
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"data.txt", "week.bin"}));
-    EXPECT_EQ(view.messages, std::vector{SavedMessage});
 }
 
 TEST_F(SaveInPlace, AFolderNamedLikeTheTemporaryFileStopsNoSave) {
@@ -423,9 +374,9 @@ TEST_F(SaveInPlace, AFolderNamedLikeTheTemporaryFileStopsNoSave) {
     fs::create_directory(folder / "other"); // Also with no file there yet.
     WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
 
-    SaveScheduleFile(table, view, path);
+    SaveScheduleFile(table, path, *files);
     fs::create_directory(folder / "other" / "data.txt.saving");
-    SaveScheduleFile(table, view, (folder / "other" / "data.txt").string());
+    SaveScheduleFile(table, (folder / "other" / "data.txt").string(), *files);
 
     EXPECT_EQ(ReadFile(), BytesOf(table));
     EXPECT_EQ(ReadWholeFile((folder / "other" / "data.txt").string()), BytesOf(table));
@@ -472,7 +423,7 @@ TEST_F(SaveInPlace, AFileSharedThroughItsGroupKeepsItsOwnerAndGroup) {
 
     // Root may give the new file the old one's owner, so it is replaced whole.
     WriteSlot(table, 1, 2, NameSlot(1), "Геометрія");
-    SaveScheduleFile(table, view, path);
+    SaveScheduleFile(table, path, *files);
     EXPECT_EQ(ReadFile(), BytesOf(table));
     EXPECT_NE(IdentityOf(path).inode, before.inode);
     EXPECT_EQ(IdentityOf(path).owner, Owner);
@@ -487,13 +438,12 @@ TEST_F(SaveInPlace, ReportsAFailureAsAReplacementWould) {
                                                   std::tuple{Step::Truncate, EIO, 1117}}) {
         FailingFileCalls files(step, errorNumber);
         try {
-            SaveScheduleFile(table, view, path, files);
+            SaveScheduleFile(table, path, files);
             ADD_FAILURE() << "the save did not fail";
         } catch (const EInOutError& error) {
             EXPECT_EQ(error.Code(), code);
         }
     }
-    EXPECT_TRUE(view.messages.empty());
 }
 
 } // namespace

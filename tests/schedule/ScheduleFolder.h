@@ -1,8 +1,10 @@
-// A folder of the test's own with a "data.txt" path in it, and what the schedule file tests check
-// in it: the file's bytes, the folder's entries and the outcome of a refused save.
+// A folder of the test's own with a "data.txt" path in it, an editing session over that file, and
+// what the schedule file tests check in it: the file's bytes, the folder's entries and the outcome
+// of a refused save.
 #pragma once
 
 #include "FakeScheduleView.h"
+#include "schedule/ScheduleEditor.h"
 #include "schedule/ScheduleFile.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,7 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         path = (folder / "data.txt").string();
+        editor.emplace(view, *files, path);
     }
     void TearDown() override {
         std::error_code ignored;
@@ -66,7 +71,7 @@ protected:
         return names;
     }
 
-    // A refused save gives its code and message and shows no information box.
+    // A refused save gives its code and message, and the editor then shows no information box.
     void ExpectRefused(int code, const std::string& message, const std::function<void()>& save) {
         try {
             save();
@@ -78,13 +83,15 @@ protected:
         EXPECT_TRUE(view.messages.empty());
     }
     void ExpectRefused(int code, const std::string& message) {
-        ExpectRefused(code, message, [&] { SaveScheduleFile(table, view, path); });
+        ExpectRefused(code, message, [&] { SaveScheduleFile(table, path, *files); });
     }
 
     std::filesystem::path folder;
     std::string path;
     TScheduleTable table{};
+    std::unique_ptr<FileCalls> files = SystemFileCalls();
     FakeScheduleView view;
+    std::optional<ScheduleEditor> editor; // Over "data.txt" in the folder.
 };
 
 } // namespace urokolad::testing

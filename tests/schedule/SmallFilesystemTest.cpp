@@ -69,7 +69,7 @@ TEST_F(SmallFilesystem, AFullDiskRefusesTheSaveAndKeepsTheOldFileUntilThereIsRoo
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"data.txt", "filler"}));
 
     std::filesystem::remove(folder / "filler");
-    SaveScheduleFile(table, view, path);
+    SaveScheduleFile(table, path, *files);
     EXPECT_EQ(ReadFile(), BytesOf(table));
 }
 
@@ -78,7 +78,7 @@ TEST_F(SmallFilesystem, AReadOnlyFolderLoadsButRefusesTheSave) {
     WriteFile(old);
     MakeReadOnly();
 
-    ASSERT_TRUE(LoadScheduleFile(table, view, path));
+    ASSERT_TRUE(LoadScheduleFile(table, path, *files));
     EXPECT_EQ(BytesOf(table), old);
     WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
 

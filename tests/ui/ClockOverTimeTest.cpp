@@ -6,8 +6,11 @@
 #include "fixtures/Days.h"
 #include "schedule/DaySheetOperations.h"
 #include "ui/MainWindow.h"
+#include "ui/ProgressBar.h"
 
+#include <QAction>
 #include <QEventLoop>
+#include <QLabel>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -99,21 +102,24 @@ private:
         file.close();
         window_ = fakes_->OpenWindow();
     }
-    TForm1& Window() { return *window_; }
+    MainWindow& Window() { return *window_; }
+    template <typename Control = QWidget> Control* Find(const QString& name) {
+        return testing::Find<Control>(Window(), name);
+    }
     ShownClock Shown() {
-        return {Window().lbllurok->text(), Window().lblchas->text(), Window().ProgressBar1->Position(),
-                Window().ProgressBar2->Position()};
+        return {Find<QLabel>("lbllurok")->text(), Find<QLabel>("lblchas")->text(),
+                Find<TProgressBar>("ProgressBar1")->minutes(), Find<TProgressBar>("ProgressBar2")->minutes()};
     }
     // One tick at the given time; gives whether the warning sounded.
     bool TickAt(std::int64_t millisecondsSinceMidnight) {
         fakes_->clock.timeOfDay = TimeOfDayFromMilliseconds(millisecondsSinceMidnight);
         const auto playedBefore = fakes_->sounds.played.size();
-        Window().tmr1Timer();
+        testing::Tick(Window());
         return fakes_->sounds.played.size() > playedBefore;
     }
 
     std::unique_ptr<testing::WindowFakes> fakes_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 
 private slots:
     void init() {
@@ -245,11 +251,9 @@ void ClockOverTimeTest::anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory() {
         QTimer::singleShot(100, &box, &QEventLoop::quit);
         box.exec();
     };
-    const auto failingTicks = [this] {
-        return fakes_->boxes.errors.size() + Window().Failures().FailuresHeldBack();
-    };
-    Window().tmr1->setInterval(1);
-    Window().N2->trigger();
+    const auto failingTicks = [this] { return fakes_->clock.readings; };
+    Find<QTimer>("tmr1")->setInterval(1);
+    Find<QAction>("N2")->trigger();
 
     QTRY_VERIFY_WITH_TIMEOUT(failingTicks() >= 600, 60'000);
     const long peakAfterTenMinutes = PeakResidentKilobytes();
@@ -260,7 +264,7 @@ void ClockOverTimeTest::anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory() {
           peakAfterTenMinutes, peakAfterAnHour);
 
     QCOMPARE(fakes_->boxes.mostOpenErrorBoxes, 1);
-    QVERIFY(Window().tmr1->isActive());
+    QVERIFY(Find<QTimer>("tmr1")->isActive());
 #if !defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds freed memory back on purpose; there, its leak check stands in for this.
     QVERIFY2(peakAfterAnHour - peakAfterTenMinutes < 256, "memory grew under the failing ticks");

@@ -30,7 +30,7 @@ class HighDensityTest : public QObject {
 
 private:
     testing::WindowFakes fakes_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 
 private slots:
     void init() { window_ = fakes_.OpenWindow(); }

@@ -1,4 +1,6 @@
 #include "ui/MainWindow.h"
+#include "ui/PictureButton.h"
+#include "ui/ProgressBar.h"
 
 #include "WindowFakes.h"
 #include "clock/TimeOfDay.h"
@@ -7,6 +9,7 @@
 #include "ui/Program.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -80,12 +83,25 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QString SchedulePath() const { return fakes_->SchedulePath(); }
+    // The table as the save button writes it.
+    TScheduleTable SavedTable() {
+        Click(Find<TPictureButton>("img3"));
+        TScheduleTable saved{};
+        const QByteArray bytes = ReadScheduleFile();
+        std::memcpy(&saved, bytes.constData(), std::min<std::size_t>(sizeof saved, bytes.size()));
+        return saved;
+    }
 
     void Open() { window_ = fakes_->OpenWindow(); }
-    TForm1& Window() { return *window_; }
-    template <typename Widget = QWidget> Widget* Find(const QString& name) {
-        return Window().findChild<Widget*>(name);
+    MainWindow& Window() { return *window_; }
+    template <typename Control = QWidget> Control* Find(const QString& name) {
+        return testing::Find<Control>(Window(), name);
     }
+    TLabel* Label(const QString& name) { return Find<TLabel>(name); }
+    TProgressBar* Bar(const QString& name) { return Find<TProgressBar>(name); }
+    QAction* Action(const QString& name) { return Find<QAction>(name); }
+    QTimer* Timer() { return Find<QTimer>(QStringLiteral("tmr1")); }
+    void Tick() { testing::Tick(Window()); }
     QString Text(const char* field) { return Find<QLineEdit>(QString::fromLatin1(field))->text(); }
     QStringList RowTexts(int row) {
         const auto& fields = EditorFields[row - 1];
@@ -94,7 +110,7 @@ private:
     void Click(TPictureButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(36, 36)); }
 
     std::unique_ptr<testing::WindowFakes> fakes_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 
 private slots:
     void init() {
@@ -251,12 +267,12 @@ void MainWindowTest::windowHasItsCaptionMenuAndOuterSize() {
     QCOMPARE(Window().size(), QSize(601, 698)); // The offscreen platform draws no frame.
     QCOMPARE(Find("Panel1")->palette().color(QPalette::Window), QColor(0, 0, 128));
     QCOMPARE(Find("panel2")->palette().color(QPalette::Window), QColor(0, 0, 255));
-    QCOMPARE(Window().tmr1->isActive(), false);
-    QCOMPARE(Window().tmr1->interval(), 1000);
-    QCOMPARE(Window().tmr1->timerType(), Qt::PreciseTimer);
+    QCOMPARE(Timer()->isActive(), false);
+    QCOMPARE(Timer()->interval(), 1000);
+    QCOMPARE(Timer()->timerType(), Qt::PreciseTimer);
 
     QStringList menu;
-    for (QMenu* entry : {Window().Hj1, Window().N1}) {
+    for (QMenu* entry : {Find<QMenu>("Hj1"), Find<QMenu>("N1")}) {
         QStringList items;
         for (QAction* item : entry->actions()) {
             items << item->objectName() + u'=' + item->text();
@@ -401,12 +417,12 @@ void MainWindowTest::startUp() {
     QCOMPARE(fakes_->boxes.information, information);
     QCOMPARE(fakes_->boxes.errors, errors);
     QCOMPARE(RowTexts(1), firstRow);
-    QCOMPARE(Window().ProgressBar1->Maximum(), dayScale);
-    QCOMPARE(Window().ProgressBar2->Maximum(), lessonScale);
-    QCOMPARE(Window().ProgressBar1->Position(), 0);
-    QCOMPARE(Window().lblDen->text(), QStringLiteral("Понеділок"));
+    QCOMPARE(Bar("ProgressBar1")->scale(), dayScale);
+    QCOMPARE(Bar("ProgressBar2")->scale(), lessonScale);
+    QCOMPARE(Bar("ProgressBar1")->minutes(), 0);
+    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Понеділок"));
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
-    QCOMPARE(Window().tmr1->isActive(), false);
+    QCOMPARE(Timer()->isActive(), false);
     QVERIFY(fakes_->sounds.played.isEmpty());
 }
 
@@ -415,13 +431,13 @@ void MainWindowTest::startUpOnAWeekendShowsMonday() {
         CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 4, NameSlot(1), "Серединна"); }));
     fakes_->clock.weekday = 7;
     Open();
-    QCOMPARE(Window().lblDen->text(), QStringLiteral("Понеділок"));
-    QCOMPARE(Window().Selection().CurrentDay, 2);
+    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Понеділок"));
+    QCOMPARE(RowTexts(1).last(), QStringLiteral("Математика")); // Monday's rows, not Wednesday's.
 
     window_.reset();
     fakes_->clock.weekday = 4;
     Open();
-    QCOMPARE(Window().lblDen->text(), QStringLiteral("Серерда"));
+    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Серерда"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Серединна"));
 }
 
@@ -429,22 +445,22 @@ void MainWindowTest::stepButtonsStoreTheShownDayAndShowTheNext() {
     WriteScheduleFile(
         CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 3, NameSlot(1), "Алгебра"); }));
     Open();
-    Window().lbllurok->SetCaption(QStringLiteral("Перерва"));
+    Label("lbllurok")->setCaption(QStringLiteral("Перерва"));
     Find<QLineEdit>("edt11")->setText(QStringLiteral("Геометрія"));
 
-    Click(Window().img1);
+    Click(Find<TPictureButton>("img1"));
 
-    QCOMPARE(Window().lblDen->text(), QStringLiteral("Вівторок"));
+    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Вівторок"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Алгебра"));
-    QCOMPARE(ReadSlot(Window().Table(), 1, 2, NameSlot(1)), "Геометрія");
-    QCOMPARE(Window().lbllurok->text(), QString());
+    QCOMPARE(Label("lbllurok")->text(), QString());
+    QCOMPARE(ReadSlot(SavedTable(), 1, 2, NameSlot(1)), "Геометрія");
 
-    Click(Window().img2);
-    QCOMPARE(Window().lblDen->text(), QStringLiteral("Понеділок"));
+    Click(Find<TPictureButton>("img2"));
+    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Понеділок"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Геометрія"));
 
-    Click(Window().img2); // Monday has no previous day.
-    QCOMPARE(Window().lblDen->text(), QStringLiteral("Понеділок"));
+    Click(Find<TPictureButton>("img2")); // Monday has no previous day.
+    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Понеділок"));
 }
 
 void MainWindowTest::aDoubleClickStepsOnce() {
@@ -458,17 +474,17 @@ void MainWindowTest::aDoubleClickStepsOnce() {
          {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, centre, Window().img1->mapToGlobal(centre), Qt::LeftButton, held,
+        QMouseEvent event(type, centre, Find<TPictureButton>("img1")->mapToGlobal(centre), Qt::LeftButton, held,
                           Qt::NoModifier);
-        QApplication::sendEvent(Window().img1, &event);
+        QApplication::sendEvent(Find<TPictureButton>("img1"), &event);
     }
 
-    QCOMPARE(Window().lblDen->text(), QStringLiteral("Вівторок"));
+    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Вівторок"));
 
     // A press outside the picture and a release over it is no click either.
-    QTest::mousePress(Window().Panel1, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(Window().img1, Qt::LeftButton, {}, QPoint(36, 36));
-    QCOMPARE(Window().lblDen->text(), QStringLiteral("Вівторок"));
+    QTest::mousePress(Find("Panel1"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(Find<TPictureButton>("img1"), Qt::LeftButton, {}, QPoint(36, 36));
+    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Вівторок"));
 }
 
 void MainWindowTest::saveButtonWritesWhatTheUserSees() {
@@ -476,12 +492,12 @@ void MainWindowTest::saveButtonWritesWhatTheUserSees() {
     WriteScheduleFile(original);
     Open();
 
-    Click(Window().img3);
+    Click(Find<TPictureButton>("img3"));
     QCOMPARE(ReadScheduleFile(), original);
     QCOMPARE(fakes_->boxes.information, QStringList{QStringLiteral("Данні збережено у файл data.txt")});
 
     Find<QLineEdit>("edt12")->setText(QStringLiteral("Астрономія"));
-    Click(Window().img3);
+    Click(Find<TPictureButton>("img3"));
     TScheduleTable saved{};
     std::memcpy(&saved, ReadScheduleFile().constData(), sizeof saved);
     QCOMPARE(ReadSlot(saved, 1, 2, NameSlot(2)), "Астрономія");
@@ -492,13 +508,14 @@ void MainWindowTest::copyButtonCopiesTheTimesToTheWeek() {
     Open();
     Find<QLineEdit>("edt1")->setText(QStringLiteral("8:30"));
 
-    Click(Window().img4);
+    Click(Find<TPictureButton>("img4"));
 
-    for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
-        QCOMPARE(ReadSlot(Window().Table(), 1, weekday, StartSlot(1)), "8:30");
-    }
     QCOMPARE(fakes_->boxes.information,
              QStringList{QStringLiteral("Розклад дзвінків скопійовано по поточному дню")});
+    const TScheduleTable saved = SavedTable();
+    for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
+        QCOMPARE(ReadSlot(saved, 1, weekday, StartSlot(1)), "8:30");
+    }
 }
 
 void MainWindowTest::scheduleTypeSwitchShowsTheTypeAndPlaysItsSound() {
@@ -507,19 +524,18 @@ void MainWindowTest::scheduleTypeSwitchShowsTheTypeAndPlaysItsSound() {
     QTest::keyClick(Find("edt11"), Qt::Key_End);
     TypeCharacters(Find("edt11"), QStringLiteral(" і фізика"));
 
-    Window().N21->trigger();
+    Action("N21")->trigger();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Класна година"));
     QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("newemail.wav")});
 
-    Window().N11->trigger(); // The day left kept its edit; the file did not change.
+    Action("N11")->trigger(); // The day left kept its edit; the file did not change.
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Математика і фізика"));
     QCOMPARE(ReadScheduleFile(), CompleteFile());
 
-    Window().N31->trigger();
+    Action("N31")->trigger();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 3"));
-    QCOMPARE(Window().Selection().ScheduleType, 3);
     QCOMPARE(fakes_->sounds.played.size(), 3);
 }
 
@@ -529,53 +545,53 @@ void MainWindowTest::scheduleTypeSwitchWhileOnSetsTheScalesAndMayFail() {
         WriteSlot(table, 3, 2, EndSlot(7), "");
     }));
     Open();
-    Window().N21->trigger(); // Off: the scales stay.
-    QCOMPARE(Window().ProgressBar2->Maximum(), 45);
+    Action("N21")->trigger(); // Off: the scales stay.
+    QCOMPARE(Bar("ProgressBar2")->scale(), 45);
 
-    Window().N2->trigger();
-    Window().N21->trigger();
-    QCOMPARE(Window().ProgressBar2->Maximum(), 40);
+    Action("N2")->trigger();
+    Action("N21")->trigger();
+    QCOMPARE(Bar("ProgressBar2")->scale(), 40);
 
-    Window().N31->trigger();
+    Action("N31")->trigger();
     QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
-    QCOMPARE(Window().Selection().ScheduleType, 3);
+    QCOMPARE(RowTexts(7)[1], QString()); // Type 3's rows are shown.
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
     QCOMPARE(fakes_->sounds.played.size(), 2);
 }
 
 void MainWindowTest::soundTestPlaysTheWarning() {
     Open();
-    Window().N4->trigger();
+    Action("N4")->trigger();
     QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("notify.wav")});
 }
 
 void MainWindowTest::switchingOnDoesNotRestartARunningClock() {
     Open();
-    Window().N2->trigger();
-    QCOMPARE(Window().panel2->palette().color(QPalette::Window), QColor(166, 202, 240));
+    Action("N2")->trigger();
+    QCOMPARE(Find("panel2")->palette().color(QPalette::Window), QColor(166, 202, 240));
     QTest::qWait(300);
-    const int remaining = Window().tmr1->remainingTime();
+    const int remaining = Timer()->remainingTime();
 
-    Window().N2->trigger();
+    Action("N2")->trigger();
 
-    QVERIFY2(Window().tmr1->remainingTime() <= remaining, "the period started again");
+    QVERIFY2(Timer()->remainingTime() <= remaining, "the period started again");
 }
 
 void MainWindowTest::switchingOffClearsTheLesson() {
     WriteScheduleFile(CompleteFile());
     fakes_->clock.timeOfDay = TimeOfDay(8, 20);
     Open();
-    Window().N2->trigger();
-    Window().tmr1Timer();
+    Action("N2")->trigger();
+    Tick();
 
-    Window().N3->trigger();
+    Action("N3")->trigger();
 
-    QCOMPARE(Window().tmr1->isActive(), false);
-    QCOMPARE(Window().lbllurok->text(), QString());
-    QCOMPARE(Window().lblchas->text(), QString());
-    QCOMPARE(Window().ProgressBar2->Position(), 0);
-    QCOMPARE(Window().ProgressBar1->Position(), 20);
-    QCOMPARE(Window().panel2->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(Timer()->isActive(), false);
+    QCOMPARE(Label("lbllurok")->text(), QString());
+    QCOMPARE(Label("lblchas")->text(), QString());
+    QCOMPARE(Bar("ProgressBar2")->minutes(), 0);
+    QCOMPARE(Bar("ProgressBar1")->minutes(), 20);
+    QCOMPARE(Find("panel2")->palette().color(QPalette::Window), QColor(0, 0, 255));
 }
 
 QAccessibleInterface* Accessible(QObject* control) { return QAccessible::queryAccessibleInterface(control); }
@@ -649,14 +665,14 @@ void MainWindowTest::barsTellTheirMinutesToAScreenReader() {
     WriteScheduleFile(CompleteFile());
     fakes_->clock.timeOfDay = TimeOfDay(8, 35);
     Open();
-    Window().tmr1Timer();
+    Tick();
 
-    QAccessibleInterface* lessonBar = Accessible(Window().ProgressBar2);
+    QAccessibleInterface* lessonBar = Accessible(Bar("ProgressBar2"));
     QCOMPARE(lessonBar->role(), QAccessible::ProgressBar);
     QCOMPARE(lessonBar->valueInterface()->currentValue().toInt(), 35);
     QCOMPARE(lessonBar->valueInterface()->maximumValue().toInt(), 45);
     QCOMPARE(lessonBar->text(QAccessible::Value), QStringLiteral("35"));
-    QCOMPARE(Accessible(Window().ProgressBar1)->valueInterface()->maximumValue().toInt(), 380);
+    QCOMPARE(Accessible(Bar("ProgressBar1"))->valueInterface()->maximumValue().toInt(), 380);
 }
 
 void MainWindowTest::theProgramIconHasEverySize() {
@@ -667,21 +683,24 @@ void MainWindowTest::aTickShowsTheLessonAndSoundsTheWarning() {
     WriteScheduleFile(CompleteFile());
     fakes_->clock.timeOfDay = TimeOfDay(8, 35);
     Open();
-    Window().N2->trigger();
+    Action("N2")->trigger();
 
-    QTRY_COMPARE_WITH_TIMEOUT(Window().lbllurok->text(), QStringLiteral("Математика"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(Label("lbllurok")->text(), QStringLiteral("Математика"), 3000);
 
-    QCOMPARE(Window().lblchas->text(), QStringLiteral("36"));
-    QCOMPARE(Window().ProgressBar1->Position(), 35);
-    QCOMPARE(Window().ProgressBar2->Position(), 35);
+    QCOMPARE(Label("lblchas")->text(), QStringLiteral("36"));
+    QCOMPARE(Bar("ProgressBar1")->minutes(), 35);
+    QCOMPARE(Bar("ProgressBar2")->minutes(), 35);
     QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("notify.wav")});
-    QCOMPARE(Window().WarningGiven(), WarningGivenAlready);
+    Tick(); // Given: the same minute sounds no second warning.
+    QCOMPARE(fakes_->sounds.played.size(), 1);
 
     fakes_->clock.timeOfDay = TimeOfDay(8, 50);
-    Window().tmr1Timer();
-    QCOMPARE(Window().lbllurok->text(), QStringLiteral("Перерва"));
-    QCOMPARE(Window().lblchas->text(), QString());
-    QCOMPARE(Window().WarningGiven(), WarningArmed);
+    Tick();
+    QCOMPARE(Label("lbllurok")->text(), QStringLiteral("Перерва"));
+    QCOMPARE(Label("lblchas")->text(), QString());
+    fakes_->clock.timeOfDay = TimeOfDay(9, 30); // Armed by the break: the second lesson's warning.
+    Tick();
+    QCOMPARE(fakes_->sounds.played.size(), 2);
 }
 
 // Counts the paints of the clock's controls.
@@ -700,22 +719,22 @@ void MainWindowTest::aTickThatChangesNothingRepaintsNothing() {
     Open();
     Window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&Window()));
-    Window().tmr1Timer();
+    Tick();
     QTest::qWait(50);
     PaintCounter counter;
     for (QWidget* control :
-         {static_cast<QWidget*>(Window().lbllurok), static_cast<QWidget*>(Window().lblchas),
-          static_cast<QWidget*>(Window().ProgressBar1), static_cast<QWidget*>(Window().ProgressBar2)}) {
+         {static_cast<QWidget*>(Label("lbllurok")), static_cast<QWidget*>(Label("lblchas")),
+          static_cast<QWidget*>(Bar("ProgressBar1")), static_cast<QWidget*>(Bar("ProgressBar2"))}) {
         control->installEventFilter(&counter);
     }
 
     fakes_->clock.timeOfDay = TimeOfDay(8, 20, 2);
-    Window().tmr1Timer();
+    Tick();
     QTest::qWait(50);
     QCOMPARE(counter.paints, 0);
 
     fakes_->clock.timeOfDay = TimeOfDay(8, 21, 1);
-    Window().tmr1Timer();
+    Tick();
     QTRY_VERIFY(counter.paints > 0);
 }
 
@@ -723,28 +742,28 @@ void MainWindowTest::aFailingTickShowsWhatItWroteBeforeTheFailure() {
     WriteScheduleFile(CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 2, StartSlot(6), ""); }));
     fakes_->clock.timeOfDay = TimeOfDay(9, 0);
     Open();
-    Window().N2->trigger();
+    Action("N2")->trigger();
 
     QTRY_COMPARE_WITH_TIMEOUT(fakes_->boxes.errors.size(), 1, 3000);
 
     QCOMPARE(fakes_->boxes.errors.first(), QStringLiteral("'' is not a valid time"));
-    QCOMPARE(Window().lbllurok->text(), QStringLiteral("Українська мова"));
-    QCOMPARE(Window().ProgressBar1->Position(), 60);
-    QVERIFY(Window().tmr1->isActive());
+    QCOMPARE(Label("lbllurok")->text(), QStringLiteral("Українська мова"));
+    QCOMPARE(Bar("ProgressBar1")->minutes(), 60);
+    QVERIFY(Timer()->isActive());
 }
 
 void MainWindowTest::failingTicksNeverStackErrorBoxes() {
     Open(); // No file: an empty editor, so every tick fails.
-    Window().N2->trigger();
-    Window().tmr1->setInterval(1); // A storm: many failing ticks while the box is open.
+    Action("N2")->trigger();
+    Timer()->setInterval(1); // A storm: many failing ticks while the box is open.
     fakes_->boxes.whileErrorBoxOpen = [] { QTest::qWait(100); };
 
-    QTRY_VERIFY_WITH_TIMEOUT(Window().Failures().FailuresHeldBack() > 200, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(fakes_->clock.readings > 200, 5000);
 
     QCOMPARE(fakes_->boxes.mostOpenErrorBoxes, 1);
     QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
-    QVERIFY(Window().tmr1->isActive());
-    QCOMPARE(Window().panel2->palette().color(QPalette::Window), QColor(166, 202, 240));
+    QVERIFY(Timer()->isActive());
+    QCOMPARE(Find("panel2")->palette().color(QPalette::Window), QColor(166, 202, 240));
 }
 
 void MainWindowTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange_data() {
@@ -773,10 +792,10 @@ void MainWindowTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange() {
     }));
     fakes_->clock.timeOfDay = TimeOfDay(9, 0);
     Open();
-    Window().N2->trigger();
-    Window().tmr1->setInterval(1);
+    Action("N2")->trigger();
+    Timer()->setInterval(1);
 
-    QTRY_VERIFY_WITH_TIMEOUT(Window().Failures().FailuresHeldBack() > 100, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(fakes_->clock.readings > 100, 5000);
     QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
 
     const std::map<QString, std::function<void()>> changes{
@@ -787,37 +806,37 @@ void MainWindowTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange() {
              QTest::qWait(50);
              fakes_->clock.timeOfDay = TimeOfDay(9, 0);
          }},
-        {"switch on", [&] { Window().N2->trigger(); }},
-        {"next day", [&] { Click(Window().img1); }},
-        {"schedule type", [&] { Window().N21->trigger(); }},
+        {"switch on", [&] { Action("N2")->trigger(); }},
+        {"next day", [&] { Click(Find<TPictureButton>("img1")); }},
+        {"schedule type", [&] { Action("N21")->trigger(); }},
         {"other failure", [&] { Find<QLineEdit>("edt16")->setText(QStringLiteral("9:6x")); }},
     };
     changes.at(change)();
 
     QTRY_COMPARE_WITH_TIMEOUT(fakes_->boxes.errors.size(), 2, 5000);
     QCOMPARE(fakes_->boxes.errors.last(), nextMessage);
-    QVERIFY(Window().tmr1->isActive());
+    QVERIFY(Timer()->isActive());
 }
 
 void MainWindowTest::theMenuBarUsesThePlatformsMenuFont() {
     Open();
-    QCOMPARE(Window().mm1->font(), Window().Hj1->font());
-    QVERIFY(Window().mm1->font() != Window().font());
+    QCOMPARE(Find<QMenuBar>("mm1")->font(), Find<QMenu>("Hj1")->font());
+    QVERIFY(Find<QMenuBar>("mm1")->font() != Window().font());
 }
 
 void MainWindowTest::aLongLessonNameRunsToTheWindowsEdge() {
     Open();
     Window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&Window()));
-    Window().lbllurok->SetCaption(QString(60, u'Ш'));
+    Label("lbllurok")->setCaption(QString(60, u'Ш'));
 
-    const QRect shown = Window().lbllurok->visibleRegion().boundingRect();
-    const QPoint rightEdge = Window().lbllurok->mapTo(&Window(), shown.topRight());
+    const QRect shown = Label("lbllurok")->visibleRegion().boundingRect();
+    const QPoint rightEdge = Label("lbllurok")->mapTo(&Window(), shown.topRight());
     QCOMPARE(rightEdge.x(), Window().width() - 1);
 
     Window().resize(400, 400); // Smaller than the controls: scroll bars, and nothing moves.
     QVERIFY(Find<QScrollArea>("ClientArea")->horizontalScrollBar()->maximum() > 0);
-    QCOMPARE(Window().ProgressBar2->pos(), QPoint(504, 104));
+    QCOMPARE(Bar("ProgressBar2")->pos(), QPoint(504, 104));
 }
 
 void MainWindowTest::theToolkitSpeaksUkrainian() {

@@ -1,6 +1,7 @@
 // Boxes, sounds and a clock for the window tests: the boxes and sounds record what they were asked
-// to show and play, the clock tells the time it is set to. WindowFakes holds them with a folder of
-// the test's own for "data.txt", and makes a window over them.
+// to show and play, the clock tells the time it is set to and counts its readings. WindowFakes holds
+// them with a folder of the test's own for "data.txt", and makes a window over them. The tests find
+// the window's controls by their objectNames, as a script or a screen reader does.
 #pragma once
 
 #include "ui/MainWindow.h"
@@ -8,7 +9,10 @@
 #include "ui/SoundPlayer.h"
 #include "ui/WallClock.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QStringList>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -47,26 +51,44 @@ public:
     QStringList played;
 };
 
+// The clock is read once a tick, so its readings count the ticks.
 class SetClock : public WallClock {
 public:
-    double TimeOfDay() const override { return timeOfDay; }
+    double TimeOfDay() const override {
+        ++readings;
+        return timeOfDay;
+    }
     int Weekday() const override { return weekday; }
 
     double timeOfDay = 0;
     int weekday = 2;
+    mutable int readings = 0;
 };
 
 struct WindowFakes {
     QString SchedulePath() const { return folder.filePath(QStringLiteral("data.txt")); }
     // Runs the window's start-up, which reads "data.txt" if it is there.
-    std::unique_ptr<TForm1> OpenWindow() {
-        return std::make_unique<TForm1>(TWindowServices{boxes, sounds, clock, SchedulePath().toStdString()});
+    std::unique_ptr<MainWindow> OpenWindow() {
+        return std::make_unique<MainWindow>(
+            WindowServices{boxes, sounds, clock, *files, SchedulePath().toStdString()});
     }
 
     QTemporaryDir folder;
     RecordingBoxes boxes;
     RecordingSounds sounds;
     SetClock clock;
+    std::unique_ptr<FileCalls> files = SystemFileCalls();
 };
+
+// A control of the window by its objectName.
+template <typename Control = QWidget> Control* Find(QObject& window, const QString& name) {
+    return window.findChild<Control*>(name);
+}
+
+// One tick of the clock, as the timer "tmr1" gives it, whether the clock is on or not.
+inline void Tick(QObject& window) {
+    QMetaObject::invokeMethod(Find<QTimer>(window, QStringLiteral("tmr1")), "timeout");
+    QCoreApplication::sendPostedEvents();
+}
 
 } // namespace urokolad::testing

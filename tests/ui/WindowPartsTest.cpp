@@ -238,27 +238,27 @@ void WindowPartsTest::barDrawsAPositionAboveItsMaximumFull() {
     const QColor blue(0, 0, 255);
     TProgressBar bar(nullptr, 45);
     bar.resize(41, 497);
-    bar.SetBarColour(blue);
-    bar.SetMaximum(maximum);
-    bar.SetPosition(position);
+    bar.setBarColour(blue);
+    bar.setScale(maximum);
+    bar.setMinutes(position);
 
     const QImage drawn = bar.grab().toImage();
 
     QCOMPARE(drawn.pixelColor(20, 492) == blue, bottomFilled);
     QCOMPARE(drawn.pixelColor(20, 5) == blue, topFilled);
-    QCOMPARE(bar.Position(), position);
+    QCOMPARE(bar.minutes(), position);
 }
 
 void WindowPartsTest::barKeepsItsPositionWhenItsScaleChanges() {
     TProgressBar bar(nullptr, 45);
-    QCOMPARE(bar.Position(), 0);
+    QCOMPARE(bar.minutes(), 0);
     QCOMPARE(bar.value(), 0);
 
-    bar.SetPosition(50);
-    bar.SetMaximum(40);
-    bar.SetMaximum(100);
+    bar.setMinutes(50);
+    bar.setScale(40);
+    bar.setScale(100);
 
-    QCOMPARE(bar.Position(), 50);
+    QCOMPARE(bar.minutes(), 50);
     QCOMPARE(bar.value(), 50);
 }
 
@@ -284,11 +284,11 @@ void WindowPartsTest::aPictureIsDecodedTheFirstTimeItIsDrawn() {
     QWidget panel;
     TPictureButton button(&panel, QRect(0, 0, 72, 73), QStringLiteral(":/pictures/save.jpg"),
                           QStringLiteral("Зберегти данні"));
-    QCOMPARE(button.IsPictureDecoded(), false);
+    QCOMPARE(button.isPictureDecoded(), false);
 
     const QImage drawn = button.grab().toImage();
 
-    QCOMPARE(button.IsPictureDecoded(), true);
+    QCOMPARE(button.isPictureDecoded(), true);
     QVERIFY(IsNear(drawn.pixelColor(1, 1), QColor(0, 0, 255)));
 }
 
@@ -306,9 +306,9 @@ void WindowPartsTest::withNoAudioDeviceASoundIsSilent() {
     const int savedError = ::dup(STDERR_FILENO);
     ::dup2(errors.handle(), STDERR_FILENO);
 
-    CanberraSoundPlayer player({QStringLiteral("/nonexistent")});
-    player.Play("notify.wav");
-    player.Play("newemail.wav");
+    const std::unique_ptr<SoundPlayer> player = SystemSoundPlayer({QStringLiteral("/nonexistent")});
+    player->Play("notify.wav");
+    player->Play("newemail.wav");
 
     ::dup2(savedError, STDERR_FILENO);
     ::close(savedError);

@@ -1,5 +1,12 @@
-// The libcanberra sound player, with the library loaded at run time.
-#include "SoundPlayer.h"
+// Sounds on Linux: libcanberra's PulseAudio backend, with the library loaded at run time.
+//
+// A name is looked up in the working directory, then in the folders of the program's bundled
+// sounds in turn; where none has it, the desktop's "bell" event sound plays, and failing that the
+// system beep. A new sound cuts off the one still playing. With no audio device there is silence.
+//
+// libcanberra and the six libraries it brings are loaded on the first play, not at start-up, which
+// they would slow by several milliseconds for a sound that may never come.
+#include "ui/SoundPlayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,18 +31,16 @@ QString FindSound(const QString& name, const QStringList& bundledSoundsFolders) 
     return {};
 }
 
-} // namespace
-
 // A libcanberra context on the PulseAudio backend, with the library's calls resolved by name.
-class CanberraSoundPlayer::Context {
+class CanberraContext {
 public:
     // Null when the library or a context cannot be had.
-    static std::unique_ptr<Context> Open() {
-        auto context = std::unique_ptr<Context>(new Context);
+    static std::unique_ptr<CanberraContext> Open() {
+        auto context = std::unique_ptr<CanberraContext>(new CanberraContext);
         return context->Load() ? std::move(context) : nullptr;
     }
 
-    ~Context() {
+    ~CanberraContext() {
         if (context_ != nullptr) {
             destroy_(context_);
         }
@@ -54,7 +59,7 @@ public:
     }
 
 private:
-    Context() : library_(QStringLiteral("canberra"), 0) {}
+    CanberraContext() : library_(QStringLiteral("canberra"), 0) {}
 
     bool Load() {
         create_ = reinterpret_cast<decltype(&ca_context_create)>(library_.resolve("ca_context_create"));
@@ -81,22 +86,34 @@ private:
     decltype(&ca_context_destroy) destroy_ = nullptr;
 };
 
-CanberraSoundPlayer::CanberraSoundPlayer(QStringList bundledSoundsFolders)
-    : bundledSoundsFolders_(std::move(bundledSoundsFolders)) {}
+class CanberraSoundPlayer : public SoundPlayer {
+public:
+    explicit CanberraSoundPlayer(QStringList bundledSoundsFolders)
+        : bundledSoundsFolders_(std::move(bundledSoundsFolders)) {}
 
-CanberraSoundPlayer::~CanberraSoundPlayer() = default;
+    void Play(std::string_view soundName) override {
+        if (!contextTried_) {
+            contextTried_ = true;
+            context_ = CanberraContext::Open();
+        }
+        const QString path = FindSound(QString::fromUtf8(soundName.data(), static_cast<qsizetype>(soundName.size())),
+                                       bundledSoundsFolders_);
+        const bool played = context_ && ((!path.isEmpty() && context_->PlayFile(path)) || context_->PlayBell());
+        if (!played) {
+            QApplication::beep();
+        }
+    }
 
-void CanberraSoundPlayer::Play(std::string_view soundName) {
-    if (!contextTried_) {
-        contextTried_ = true;
-        context_ = Context::Open();
-    }
-    const QString path = FindSound(
-        QString::fromUtf8(soundName.data(), static_cast<qsizetype>(soundName.size())), bundledSoundsFolders_);
-    const bool played = context_ && ((!path.isEmpty() && context_->PlayFile(path)) || context_->PlayBell());
-    if (!played) {
-        QApplication::beep();
-    }
+private:
+    QStringList bundledSoundsFolders_;
+    std::unique_ptr<CanberraContext> context_; // Made on the first play.
+    bool contextTried_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<SoundPlayer> SystemSoundPlayer(const QStringList& bundledSoundsFolders) {
+    return std::make_unique<CanberraSoundPlayer>(bundledSoundsFolders);
 }
 
 } // namespace urokolad

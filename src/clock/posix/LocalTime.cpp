@@ -1,5 +1,5 @@
-// Reading the local time of day and today's weekday from the system clock.
-#include "TimeOfDay.h"
+// Reading the local time of day and today's weekday from a POSIX system's clock.
+#include "clock/TimeOfDay.h"
 
 #include <ctime>
 
@@ -29,10 +29,6 @@ LocalNow ReadLocalNow() {
 double CurrentTimeOfDay() {
     const LocalNow now = ReadLocalNow();
     return TimeOfDay(now.calendar.tm_hour, now.calendar.tm_min, now.calendar.tm_sec, now.milliseconds);
-}
-
-int WeekdayNumber(std::chrono::year_month_day date) {
-    return static_cast<int>(std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding()) + 1;
 }
 
 int TodayWeekday() {

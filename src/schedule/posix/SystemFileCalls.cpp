@@ -1,0 +1,42 @@
+// The file calls of a POSIX system.
+#include "schedule/FileCalls.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace urokolad {
+namespace {
+
+class PosixFileCalls : public FileCalls {
+public:
+    int Open(const char* path, int flags, mode_t mode) override { return ::open(path, flags, mode); }
+    ssize_t Read(int fileDescriptor, void* data, std::size_t size) override {
+        return ::read(fileDescriptor, data, size);
+    }
+    ssize_t Write(int fileDescriptor, const void* data, std::size_t size) override {
+        return ::write(fileDescriptor, data, size);
+    }
+    int Truncate(int fileDescriptor, off_t size) override { return ::ftruncate(fileDescriptor, size); }
+    int Sync(int fileDescriptor) override { return ::fsync(fileDescriptor); }
+    int Close(int fileDescriptor) override { return ::close(fileDescriptor); }
+    int Status(const char* path, struct stat* status) override { return ::stat(path, status); }
+    int FileStatus(int fileDescriptor, struct stat* status) override { return ::fstat(fileDescriptor, status); }
+    int LinkStatus(const char* path, struct stat* status) override { return ::lstat(path, status); }
+    ssize_t ReadLink(const char* path, char* text, std::size_t size) override {
+        return ::readlink(path, text, size);
+    }
+    int CheckAccess(const char* path, int mode) override { return ::access(path, mode); }
+    int ChangeMode(int fileDescriptor, mode_t mode) override { return ::fchmod(fileDescriptor, mode); }
+    int ChangeOwner(int fileDescriptor, uid_t owner, gid_t group) override {
+        return ::fchown(fileDescriptor, owner, group);
+    }
+    int Rename(const char* from, const char* to) override { return std::rename(from, to); }
+    int Unlink(const char* path) override { return ::unlink(path); }
+};
+
+} // namespace
+
+std::unique_ptr<FileCalls> SystemFileCalls() { return std::make_unique<PosixFileCalls>(); }
+
+} // namespace urokolad

@@ -1,0 +1,98 @@
+// The day editor's panel, label and fields.
+#include "DayEditor.h"
+
+#include "KeyFilters.h"
+#include "Look.h"
+#include "schedule/ScheduleTable.h"
+#include "schedule/Selection.h"
+
+#include <string_view>
+
+namespace urokolad {
+namespace {
+
+enum class Column { Start, End, Name };
+
+// The form's names of the fields, row by row: start, end, name.
+constexpr const char* FieldNames[LessonRowCount][3] = {
+    {"edt1", "edt2", "edt11"},  {"edt10", "edt3", "edt12"}, {"edt8", "edt4", "edt13"},  {"edt9", "edt5", "edt14"},
+    {"edt6", "edt7", "edt15"},  {"edt16", "edt18", "edt20"}, {"edt17", "edt19", "edt21"},
+};
+
+TEdit* CreateField(QWidget* panel, int row, Column column) {
+    constexpr int Left[] = {16, 104, 192};
+    constexpr int Width[] = {81, 81, 185};
+    constexpr const char* Role[] = {"початок", "кінець", "назва"};
+    const auto index = static_cast<std::size_t>(column);
+
+    auto* field = new TEdit(panel);
+    field->setObjectName(QString::fromLatin1(FieldNames[row - 1][index]));
+    field->setGeometry(Left[index], 40 + 48 * (row - 1), Width[index], 35);
+    field->setFont(FieldFont());
+    // Read by a screen reader row by row, as the keyboard walks the editor.
+    field->setAccessibleName(QStringLiteral("Урок %1, %2").arg(row).arg(QString::fromUtf8(Role[index])));
+    if (column == Column::Name) {
+        field->keepToWindows1251();
+        return field;
+    }
+    field->setAccessibleDescription(QStringLiteral("Час: години та хвилини, наприклад 8:45"));
+    const bool isFirstStart = row == 1 && column == Column::Start;
+    const auto rule = isFirstStart ? FirstStartKeyRule : TimeKeyRule;
+    field->setKeyPressHook([rule](unsigned char& key) { key = rule(key); });
+    return field;
+}
+
+} // namespace
+
+DayEditor::DayEditor(QWidget* surface) : QFrame(surface) {
+    setObjectName(QStringLiteral("Panel1"));
+    setGeometry(96, 104, 393, 449);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    SetBackground(this, Navy);
+
+    dayNameLabel_ = CreateLabel(this, QStringLiteral("lblDen"), QRect(123, 8, 0, 24), WeekdayFont());
+    dayNameLabel_->setAccessibleDescription(QStringLiteral("День тижня в редакторі"));
+    SetTextColour(dayNameLabel_, White);
+    const std::string_view monday = DayNames[FirstWeekday];
+    showDayName(QString::fromUtf8(monday.data(), static_cast<qsizetype>(monday.size())));
+
+    for (int row = 1; row <= LessonRowCount; ++row) {
+        rows_[static_cast<std::size_t>(row - 1)] = {CreateField(this, row, Column::Start),
+                                                     CreateField(this, row, Column::End),
+                                                     CreateField(this, row, Column::Name)};
+    }
+}
+
+TDaySheet DayEditor::daySheet() const {
+    TDaySheet sheet;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        sheet.Rows[row] = {rows_[row].start->text().toStdString(), rows_[row].end->text().toStdString(),
+                           rows_[row].name->text().toStdString()};
+    }
+    return sheet;
+}
+
+void DayEditor::showDaySheet(const TDaySheet& sheet) {
+    const auto show = [](TEdit* field, const std::string& text) {
+        field->setText(QString::fromStdString(text));
+        field->setCursorPosition(0);
+    };
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        show(rows_[row].start, sheet.Rows[row].StartText);
+        show(rows_[row].end, sheet.Rows[row].EndText);
+        show(rows_[row].name, sheet.Rows[row].NameText);
+    }
+}
+
+void DayEditor::showDayName(const QString& dayName) { dayNameLabel_->setCaption(dayName); }
+
+void DayEditor::setEditedHandler(const std::function<void()>& handler) {
+    for (const Row& row : rows_) {
+        for (TEdit* field : {row.start, row.end, row.name}) {
+            connect(field, &QLineEdit::textEdited, this, handler);
+        }
+    }
+}
+
+} // namespace urokolad

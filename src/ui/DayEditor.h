@@ -1,0 +1,44 @@
+// The day editor: the navy panel with the weekday label and the 21 fields of one day, seven rows of
+// start, end and lesson name, created row by row so that Tab walks them in that order.
+//
+// The time columns take a typed character only as their key rule lets it through: the first
+// lesson's start keeps digits, ":" and backspace; the other time fields also turn "," and "." into
+// ":". The names take any character that the schedule file can hold. The picture buttons stand on
+// this panel too, but are a part of their own.
+#pragma once
+
+#include "Label.h"
+#include "TextField.h"
+#include "schedule/DaySheet.h"
+
+#include <QFrame>
+
+#include <array>
+#include <functional>
+
+namespace urokolad {
+
+class DayEditor : public QFrame {
+public:
+    explicit DayEditor(QWidget* surface);
+
+    TDaySheet daySheet() const;
+    // A text wider than its field shows from its first character.
+    void showDaySheet(const TDaySheet& sheet);
+    void showDayName(const QString& dayName);
+    // Runs when the user has changed a field's text, by typing, pasting or undoing.
+    void setEditedHandler(const std::function<void()>& handler);
+    TEdit* firstField() const { return rows_.front().start; }
+
+private:
+    struct Row {
+        TEdit* start;
+        TEdit* end;
+        TEdit* name;
+    };
+
+    std::array<Row, LessonRowCount> rows_{};
+    TLabel* dayNameLabel_;
+};
+
+} // namespace urokolad

@@ -1,0 +1,15 @@
+// The footer's two labels.
+#include "Footer.h"
+
+#include "Look.h"
+
+namespace urokolad {
+
+void CreateFooter(QWidget* surface) {
+    CreateLabel(surface, QStringLiteral("lbl1"), QRect(168, 584, 0, 20), FooterFont())
+        ->setCaption(QStringLiteral("Розробка: команда програми «Уроколад»"));
+    CreateLabel(surface, QStringLiteral("lbl2"), QRect(80, 616, 0, 20), FooterFont())
+        ->setCaption(QStringLiteral("Побажання та пропозиції пишіть на ") + QStringLiteral(UROKOLAD_CONTACT_ADDRESS));
+}
+
+} // namespace urokolad

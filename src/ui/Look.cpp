@@ -1,0 +1,58 @@
+// Colours, fonts, panels and labels of the classic form.
+#include "Look.h"
+
+#include <QPalette>
+
+namespace urokolad {
+namespace {
+
+// Every text of the program is Windows-1251, which the faces hold whole, so no font is merged in
+// for missing characters; that also spares start-up the search for fallback fonts.
+QFont PixelFont(const QString& family, int pixelSize, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+} // namespace
+
+QFont WindowFont() { return PixelFont(QStringLiteral("MS Sans Serif"), 11); }
+QFont FieldFont() { return PixelFont(QStringLiteral("Courier New"), 24); }
+QFont LessonFont() { return PixelFont(QStringLiteral("Times New Roman"), 32); }
+QFont MinuteFont() { return PixelFont(QStringLiteral("Times New Roman"), 67, true); }
+QFont WeekdayFont() { return PixelFont(QStringLiteral("MS Sans Serif"), 19); }
+QFont FooterFont() { return PixelFont(QStringLiteral("MS Sans Serif"), 16); }
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QFrame* CreatePanel(QWidget* parent, const QString& name, QRect place, const QColor& colour) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(place);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    SetBackground(panel, colour);
+    return panel;
+}
+
+TLabel* CreateLabel(QWidget* parent, const QString& name, QRect placeWithHeight, const QFont& font) {
+    auto* label = new TLabel(parent, placeWithHeight);
+    label->setObjectName(name);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace urokolad

@@ -1,0 +1,20 @@
+// The four picture buttons on the day editor's panel: previous weekday, next weekday, save and copy
+// times, each running its command on a click.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace urokolad {
+
+struct PictureButtonCommands {
+    std::function<void()> previousDay;
+    std::function<void()> nextDay;
+    std::function<void()> save;
+    std::function<void()> copyTimes;
+};
+
+void CreatePictureButtons(QWidget* panel, const PictureButtonCommands& commands);
+
+} // namespace urokolad

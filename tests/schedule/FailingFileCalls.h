@@ -1,0 +1,78 @@
+// The system's file calls with one of them failing on demand, as a full disk, a broken device, a
+// lost mount or a refused permission would make it fail.
+#pragma once
+
+#include "schedule/FileCalls.h"
+
+#include <cerrno>
+#include <memory>
+
+namespace urokolad::testing {
+
+class FailingFileCalls : public FileCalls {
+public:
+    enum class Step { None, Open, Read, Write, ShortWrite, Truncate, Sync, Close, Status, LinkStatus, Access,
+                      ChangeMode, ChangeOwner, Rename };
+
+    FailingFileCalls(Step failing, int errorNumber) : failing_(failing), errorNumber_(errorNumber) {}
+
+    int Open(const char* path, int flags, mode_t mode) override {
+        return Fails(Step::Open) ? -1 : system_->Open(path, flags, mode);
+    }
+    ssize_t Read(int descriptor, void* data, std::size_t size) override {
+        return Fails(Step::Read) ? -1 : system_->Read(descriptor, data, size);
+    }
+    ssize_t Write(int descriptor, const void* data, std::size_t size) override {
+        if (failing_ == Step::ShortWrite) {
+            return system_->Write(descriptor, data, size / 2);
+        }
+        return Fails(Step::Write) ? -1 : system_->Write(descriptor, data, size);
+    }
+    int Truncate(int descriptor, off_t size) override {
+        return Fails(Step::Truncate) ? -1 : system_->Truncate(descriptor, size);
+    }
+    int Sync(int descriptor) override { return Fails(Step::Sync) ? -1 : system_->Sync(descriptor); }
+    int Close(int descriptor) override {
+        // A failing close still releases the descriptor, as close(2) does.
+        const int result = system_->Close(descriptor);
+        return Fails(Step::Close) ? -1 : result;
+    }
+    int Status(const char* path, struct stat* status) override {
+        return Fails(Step::Status) ? -1 : system_->Status(path, status);
+    }
+    int FileStatus(int descriptor, struct stat* status) override { return system_->FileStatus(descriptor, status); }
+    int LinkStatus(const char* path, struct stat* status) override {
+        return Fails(Step::LinkStatus) ? -1 : system_->LinkStatus(path, status);
+    }
+    ssize_t ReadLink(const char* path, char* text, std::size_t size) override {
+        return system_->ReadLink(path, text, size);
+    }
+    int CheckAccess(const char* path, int mode) override {
+        return Fails(Step::Access) ? -1 : system_->CheckAccess(path, mode);
+    }
+    int ChangeMode(int descriptor, mode_t mode) override {
+        return Fails(Step::ChangeMode) ? -1 : system_->ChangeMode(descriptor, mode);
+    }
+    int ChangeOwner(int descriptor, uid_t owner, gid_t group) override {
+        return Fails(Step::ChangeOwner) ? -1 : system_->ChangeOwner(descriptor, owner, group);
+    }
+    int Rename(const char* from, const char* to) override {
+        return Fails(Step::Rename) ? -1 : system_->Rename(from, to);
+    }
+    int Unlink(const char* path) override { return system_->Unlink(path); }
+
+private:
+    bool Fails(Step step) const {
+        if (step != failing_) {
+            return false;
+        }
+        errno = errorNumber_;
+        return true;
+    }
+
+    std::unique_ptr<FileCalls> system_ = SystemFileCalls();
+    Step failing_;
+    int errorNumber_;
+};
+
+} // namespace urokolad::testing
