@@ -284,7 +284,7 @@ void MainWindowTest::windowHasItsCaptionMenuAndOuterSize() {
                  QStringLiteral("Hj1=Робота[N2=Увімкнути,N3=Вимкнути,N4=Тест звуку]"),
                  QStringLiteral("N1=Розклад[N11=1 тип розкладу,N21=2 тип розкладу,N31=3 тип розкладу]")}));
     QCOMPARE(Find<QLabel>("lbl2")->text(),
-             QStringLiteral("Побажання та пропозиції пишіть на bells@school.example"));
+             QStringLiteral("Побажання та пропозиції пишіть на " UROKOLAD_CONTACT_ADDRESS));
 }
 
 void MainWindowTest::tabWalksTheFieldsRowByRowAndWraps() {
