@@ -7,7 +7,6 @@ namespace urokolad {
 
 void FailureReporter::Report(const QString& message) {
     if (errorBoxOpen_) {
-        ++failuresHeldBack_;
         return;
     }
     errorBoxOpen_ = true;
@@ -17,7 +16,6 @@ void FailureReporter::Report(const QString& message) {
 
 void FailureReporter::ReportTickFailure(const QString& message) {
     if (errorBoxOpen_ || message == lastTickBoxMessage_) {
-        ++failuresHeldBack_;
         return;
     }
     lastTickBoxMessage_ = message;

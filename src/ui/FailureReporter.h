@@ -3,7 +3,7 @@
 // Every handler of the window runs through Run or, the clock's tick, through RunTick, so no
 // exception crosses Qt's event loop. A failing tick fails again each second, also under its own
 // open error box, whose loop keeps the timer running: while an error box is open, further failures
-// are not shown but counted, so there is never more than one error box. Once that box is closed, a
+// are held back, so there is never more than one error box. Once that box is closed, a
 // tick that fails with the same message again is held back too, until something has changed that
 // could mend or move the failure (a tick that succeeds, or whatever the window reports through
 // ForgetLastTickFailure); otherwise a lasting failure would reopen its box a second after each close
@@ -37,8 +37,6 @@ public:
     // the next failing tick shows its box, whatever its message.
     void ForgetLastTickFailure() { lastTickBoxMessage_.reset(); }
 
-    int FailuresHeldBack() const { return failuresHeldBack_; }
-
 private:
     // Gives whether the handler succeeded.
     template <typename Handler, typename Reporter> bool RunReporting(Handler& handler, Reporter report) noexcept {
@@ -59,7 +57,6 @@ private:
     MessageBoxes& boxes_;
     bool errorBoxOpen_ = false;
     std::optional<QString> lastTickBoxMessage_; // The message of the last box that a tick opened.
-    int failuresHeldBack_ = 0;
 };
 
 } // namespace urokolad
