@@ -46,8 +46,8 @@ MainWindow::MainWindow(WindowServices services)
     move(WindowPlace);
     resize(WindowOuterSize);
 
-    CreatePictureButtons(dayEditor_, {guarded(&MainWindow::showPreviousDay), guarded(&MainWindow::showNextDay),
-                                      guarded(&MainWindow::save), guarded(&MainWindow::copyTimesToWeek)});
+    CreatePictureButtons(dayEditor_, {guarded([this] { showPreviousDay(); }), guarded([this] { showNextDay(); }),
+                                      guarded([this] { save(); }), guarded([this] { copyTimesToWeek(); })});
     CreateFooter(surface_);
     const QRect controls = surface_->childrenRect();
     surface_->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
@@ -88,7 +88,7 @@ void MainWindow::createMenu() {
     const auto addItem = [this](QMenu* menu, const char* name, const QString& text, auto command) {
         QAction* item = menu->addAction(text);
         item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, this, [this, command] { failures_.Run(command); });
+        connect(item, &QAction::triggered, this, guarded(command));
     };
     QMenu* work = addMenu("Hj1", QStringLiteral("Робота"));
     addItem(work, "N2", QStringLiteral("Увімкнути"), [this] { switchClockOn(); });

@@ -70,9 +70,9 @@ private:
 
     void applyBarScales();
     void fitOuterSizeToFrame();
-    // Runs a command through the failure reporting.
+    // The command, run through the failure reporting.
     template <typename Command> auto guarded(Command command) {
-        return [this, command] { failures_.Run([&] { (this->*command)(); }); };
+        return [this, command] { failures_.Run(command); };
     }
 
     // ScheduleView: the day editor, the weekday and lesson labels and the information box.
