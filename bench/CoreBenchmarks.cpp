@@ -1,4 +1,5 @@
-// Speed of the parser, the tick, the bar scales, the clock's reading and the save, and the heap allocations of a tick.
+// Speed of the parser, the tick, the bar scales, the clock's reading and the save, and the heap
+// allocations of a tick.
 #include "clock/BarScales.h"
 #include "clock/ClockTick.h"
 #include "clock/TimeOfDay.h"

@@ -13,21 +13,21 @@ class FileCalls {
 public:
     virtual ~FileCalls() = default;
 
-    virtual int Open(const char* path, int flags, mode_t mode) = 0;                  // open
-    virtual ssize_t Read(int fileDescriptor, void* data, std::size_t size) = 0;      // read
+    virtual int Open(const char* path, int flags, mode_t mode) = 0;                    // open
+    virtual ssize_t Read(int fileDescriptor, void* data, std::size_t size) = 0;        // read
     virtual ssize_t Write(int fileDescriptor, const void* data, std::size_t size) = 0; // write
-    virtual int Truncate(int fileDescriptor, off_t size) = 0;                        // ftruncate
-    virtual int Sync(int fileDescriptor) = 0;                                        // fsync
-    virtual int Close(int fileDescriptor) = 0;                                       // close
-    virtual int Status(const char* path, struct stat* status) = 0;                   // stat
-    virtual int FileStatus(int fileDescriptor, struct stat* status) = 0;             // fstat
-    virtual int LinkStatus(const char* path, struct stat* status) = 0;               // lstat
-    virtual ssize_t ReadLink(const char* path, char* text, std::size_t size) = 0;    // readlink
-    virtual int CheckAccess(const char* path, int mode) = 0;                         // access
-    virtual int ChangeMode(int fileDescriptor, mode_t mode) = 0;                     // fchmod
-    virtual int ChangeOwner(int fileDescriptor, uid_t owner, gid_t group) = 0;       // fchown
-    virtual int Rename(const char* from, const char* to) = 0;                        // rename
-    virtual int Unlink(const char* path) = 0;                                        // unlink
+    virtual int Truncate(int fileDescriptor, off_t size) = 0;                          // ftruncate
+    virtual int Sync(int fileDescriptor) = 0;                                          // fsync
+    virtual int Close(int fileDescriptor) = 0;                                         // close
+    virtual int Status(const char* path, struct stat* status) = 0;                     // stat
+    virtual int FileStatus(int fileDescriptor, struct stat* status) = 0;               // fstat
+    virtual int LinkStatus(const char* path, struct stat* status) = 0;                 // lstat
+    virtual ssize_t ReadLink(const char* path, char* text, std::size_t size) = 0;      // readlink
+    virtual int CheckAccess(const char* path, int mode) = 0;                           // access
+    virtual int ChangeMode(int fileDescriptor, mode_t mode) = 0;                       // fchmod
+    virtual int ChangeOwner(int fileDescriptor, uid_t owner, gid_t group) = 0;         // fchown
+    virtual int Rename(const char* from, const char* to) = 0;                          // rename
+    virtual int Unlink(const char* path) = 0;                                          // unlink
 };
 
 // The calls of the system the program runs on.

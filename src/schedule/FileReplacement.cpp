@@ -69,7 +69,8 @@ std::optional<struct stat> WritableTargetStatus(FileCalls& files, const std::str
 // here is not reported as a failed save.
 void SyncFolderOf(FileCalls& files, const std::string& target) {
     const std::string folder = FolderPrefix(target);
-    const int descriptor = files.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int descriptor =
+        files.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (descriptor >= 0) {
         files.Sync(descriptor);
         files.Close(descriptor);

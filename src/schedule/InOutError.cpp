@@ -11,25 +11,25 @@ namespace {
 
 // Windows error numbers of failures that have no message of their own.
 enum WindowsError : int {
-    GeneralFailure = 31,        // ERROR_GEN_FAILURE: what no other code names.
-    InvalidHandle = 6,          // ERROR_INVALID_HANDLE
-    NotEnoughMemory = 8,        // ERROR_NOT_ENOUGH_MEMORY
-    NotSameDevice = 17,         // ERROR_NOT_SAME_DEVICE
-    SharingViolation = 32,      // ERROR_SHARING_VIOLATION: the file is in use.
-    NotSupported = 50,          // ERROR_NOT_SUPPORTED
-    DeviceGone = 55,            // ERROR_DEV_NOT_EXIST
-    NetworkNameGone = 64,       // ERROR_NETNAME_DELETED
-    FileExists = 80,            // ERROR_FILE_EXISTS
-    InvalidParameter = 87,      // ERROR_INVALID_PARAMETER
-    DirectoryNotEmpty = 145,    // ERROR_DIR_NOT_EMPTY
-    FileTooLarge = 223,         // ERROR_FILE_TOO_LARGE
-    OperationAborted = 995,     // ERROR_OPERATION_ABORTED: an interrupted call.
-    FileInvalid = 1006,         // ERROR_FILE_INVALID: a stale handle on a network share.
-    IoDevice = 1117,            // ERROR_IO_DEVICE: the device failed.
-    NetworkUnreachable = 1231,  // ERROR_NETWORK_UNREACHABLE
-    HostUnreachable = 1232,     // ERROR_HOST_UNREACHABLE
-    TimedOut = 1460,            // ERROR_TIMEOUT
-    CannotResolveName = 1921,   // ERROR_CANT_RESOLVE_FILENAME: too many symbolic links.
+    GeneralFailure = 31,       // ERROR_GEN_FAILURE: what no other code names.
+    InvalidHandle = 6,         // ERROR_INVALID_HANDLE
+    NotEnoughMemory = 8,       // ERROR_NOT_ENOUGH_MEMORY
+    NotSameDevice = 17,        // ERROR_NOT_SAME_DEVICE
+    SharingViolation = 32,     // ERROR_SHARING_VIOLATION: the file is in use.
+    NotSupported = 50,         // ERROR_NOT_SUPPORTED
+    DeviceGone = 55,           // ERROR_DEV_NOT_EXIST
+    NetworkNameGone = 64,      // ERROR_NETNAME_DELETED
+    FileExists = 80,           // ERROR_FILE_EXISTS
+    InvalidParameter = 87,     // ERROR_INVALID_PARAMETER
+    DirectoryNotEmpty = 145,   // ERROR_DIR_NOT_EMPTY
+    FileTooLarge = 223,        // ERROR_FILE_TOO_LARGE
+    OperationAborted = 995,    // ERROR_OPERATION_ABORTED: an interrupted call.
+    FileInvalid = 1006,        // ERROR_FILE_INVALID: a stale handle on a network share.
+    IoDevice = 1117,           // ERROR_IO_DEVICE: the device failed.
+    NetworkUnreachable = 1231, // ERROR_NETWORK_UNREACHABLE
+    HostUnreachable = 1232,    // ERROR_HOST_UNREACHABLE
+    TimedOut = 1460,           // ERROR_TIMEOUT
+    CannotResolveName = 1921,  // ERROR_CANT_RESOLVE_FILENAME: too many symbolic links.
 };
 
 int WindowsErrorOf(int errorNumber) {

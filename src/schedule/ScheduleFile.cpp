@@ -20,7 +20,8 @@ bool IsFolder(FileCalls& files, int descriptor) {
 void ReadAvailableBytes(FileCalls& files, int descriptor, std::span<char> destination) {
     std::size_t filled = 0;
     while (filled < destination.size()) {
-        const ssize_t count = files.Read(descriptor, destination.data() + filled, destination.size() - filled);
+        const ssize_t count =
+            files.Read(descriptor, destination.data() + filled, destination.size() - filled);
         if (count <= 0) {
             return;
         }

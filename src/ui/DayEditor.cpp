@@ -15,8 +15,9 @@ enum class Column { Start, End, Name };
 
 // The form's names of the fields, row by row: start, end, name.
 constexpr const char* FieldNames[LessonRowCount][3] = {
-    {"edt1", "edt2", "edt11"},  {"edt10", "edt3", "edt12"}, {"edt8", "edt4", "edt13"},  {"edt9", "edt5", "edt14"},
-    {"edt6", "edt7", "edt15"},  {"edt16", "edt18", "edt20"}, {"edt17", "edt19", "edt21"},
+    {"edt1", "edt2", "edt11"},   {"edt10", "edt3", "edt12"}, {"edt8", "edt4", "edt13"},
+    {"edt9", "edt5", "edt14"},   {"edt6", "edt7", "edt15"},  {"edt16", "edt18", "edt20"},
+    {"edt17", "edt19", "edt21"},
 };
 
 TEdit* CreateField(QWidget* panel, int row, Column column) {
@@ -59,8 +60,8 @@ DayEditor::DayEditor(QWidget* surface) : QFrame(surface) {
 
     for (int row = 1; row <= LessonRowCount; ++row) {
         rows_[static_cast<std::size_t>(row - 1)] = {CreateField(this, row, Column::Start),
-                                                     CreateField(this, row, Column::End),
-                                                     CreateField(this, row, Column::Name)};
+                                                    CreateField(this, row, Column::End),
+                                                    CreateField(this, row, Column::Name)};
     }
 }
 

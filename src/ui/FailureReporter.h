@@ -39,7 +39,8 @@ public:
 
 private:
     // Gives whether the handler succeeded.
-    template <typename Handler, typename Reporter> bool RunReporting(Handler& handler, Reporter report) noexcept {
+    template <typename Handler, typename Reporter>
+    bool RunReporting(Handler& handler, Reporter report) noexcept {
         try {
             handler();
             return true;

@@ -9,7 +9,8 @@ void CreateFooter(QWidget* surface) {
     CreateLabel(surface, QStringLiteral("lbl1"), QRect(168, 584, 0, 20), FooterFont())
         ->setCaption(QStringLiteral("Розробка: команда програми «Уроколад»"));
     CreateLabel(surface, QStringLiteral("lbl2"), QRect(80, 616, 0, 20), FooterFont())
-        ->setCaption(QStringLiteral("Побажання та пропозиції пишіть на ") + QStringLiteral(UROKOLAD_CONTACT_ADDRESS));
+        ->setCaption(QStringLiteral("Побажання та пропозиції пишіть на ") +
+                     QStringLiteral(UROKOLAD_CONTACT_ADDRESS));
 }
 
 } // namespace urokolad

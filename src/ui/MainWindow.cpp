@@ -34,20 +34,18 @@ QString FromUtf8(std::string_view text) {
 } // namespace
 
 MainWindow::MainWindow(WindowServices services)
-    : services_(std::move(services)),
-      failures_(services_.boxes),
-      editor_(*this, services_.files, services_.scheduleFilePath),
-      surface_(createSurface()),
-      clockDisplay_(surface_),
-      dayEditor_(new DayEditor(surface_)) {
+    : services_(std::move(services)), failures_(services_.boxes),
+      editor_(*this, services_.files, services_.scheduleFilePath), surface_(createSurface()),
+      clockDisplay_(surface_), dayEditor_(new DayEditor(surface_)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption(1));
     setFont(WindowFont());
     move(WindowPlace);
     resize(WindowOuterSize);
 
-    CreatePictureButtons(dayEditor_, {guarded([this] { showPreviousDay(); }), guarded([this] { showNextDay(); }),
-                                      guarded([this] { save(); }), guarded([this] { copyTimesToWeek(); })});
+    CreatePictureButtons(dayEditor_,
+                         {guarded([this] { showPreviousDay(); }), guarded([this] { showNextDay(); }),
+                          guarded([this] { save(); }), guarded([this] { copyTimesToWeek(); })});
     CreateFooter(surface_);
     const QRect controls = surface_->childrenRect();
     surface_->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
@@ -223,6 +221,8 @@ void MainWindow::ShowLessonText(std::string_view lessonText) {
     clockDisplay_.show(display_);
 }
 
-void MainWindow::ShowInformation(std::string_view message) { services_.boxes.ShowInformation(FromUtf8(message)); }
+void MainWindow::ShowInformation(std::string_view message) {
+    services_.boxes.ShowInformation(FromUtf8(message));
+}
 
 } // namespace urokolad

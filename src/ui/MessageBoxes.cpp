@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-
 namespace urokolad {
 namespace {
 

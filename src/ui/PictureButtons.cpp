@@ -16,8 +16,8 @@ void CreateButton(QWidget* panel, const char* name, int left, const QString& pic
 } // namespace
 
 void CreatePictureButtons(QWidget* panel, const PictureButtonCommands& commands) {
-    CreateButton(panel, "img2", 17, QStringLiteral(":/pictures/previous.jpg"), QStringLiteral("На початок тижня"),
-                 commands.previousDay);
+    CreateButton(panel, "img2", 17, QStringLiteral(":/pictures/previous.jpg"),
+                 QStringLiteral("На початок тижня"), commands.previousDay);
     CreateButton(panel, "img1", 113, QStringLiteral(":/pictures/next.jpg"), QStringLiteral("На кінець тижня"),
                  commands.nextDay);
     CreateButton(panel, "img3", 201, QStringLiteral(":/pictures/save.jpg"), QStringLiteral("Зберегти данні"),

@@ -22,7 +22,8 @@ bool LoadToolkitTranslation(QTranslator& translator) {
                            QStringLiteral("_"), ToolkitTranslationsFolder());
 }
 
-Program::ApplicationSettings::ApplicationSettings(QApplication& application, QTranslator& toolkitTranslation) {
+Program::ApplicationSettings::ApplicationSettings(QApplication& application,
+                                                  QTranslator& toolkitTranslation) {
     // Without the translation the toolkit's few texts stay English; the program runs all the same.
     if (LoadToolkitTranslation(toolkitTranslation)) {
         QCoreApplication::installTranslator(&toolkitTranslation);
@@ -36,8 +37,7 @@ Program::ApplicationSettings::ApplicationSettings(QApplication& application, QTr
 }
 
 Program::Program(QApplication& application)
-    : settings_(application, toolkitTranslation_),
-      files_(SystemFileCalls()),
+    : settings_(application, toolkitTranslation_), files_(SystemFileCalls()),
       sounds_(SystemSoundPlayer(BundledSoundsFolders())),
       mainWindow_({boxes_, *sounds_, clock_, *files_, ScheduleFileName}) {}
 

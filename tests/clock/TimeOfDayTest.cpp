@@ -128,7 +128,8 @@ TEST_F(SystemZoneChanged, TheClockFollowsAtItsNextReading) {
     const std::int64_t behind = std::llround(CurrentTimeOfDay() * MillisecondsPerDay);
 
     const std::int64_t eightHours = 8 * 3'600'000;
-    const std::int64_t moved = ((ahead - behind) % MillisecondsPerDay + MillisecondsPerDay) % MillisecondsPerDay;
+    const std::int64_t moved =
+        ((ahead - behind) % MillisecondsPerDay + MillisecondsPerDay) % MillisecondsPerDay;
     EXPECT_NEAR(static_cast<double>(moved), static_cast<double>(eightHours), 1000.0);
 }
 

@@ -11,8 +11,22 @@ namespace urokolad::testing {
 
 class FailingFileCalls : public FileCalls {
 public:
-    enum class Step { None, Open, Read, Write, ShortWrite, Truncate, Sync, Close, Status, LinkStatus, Access,
-                      ChangeMode, ChangeOwner, Rename };
+    enum class Step {
+        None,
+        Open,
+        Read,
+        Write,
+        ShortWrite,
+        Truncate,
+        Sync,
+        Close,
+        Status,
+        LinkStatus,
+        Access,
+        ChangeMode,
+        ChangeOwner,
+        Rename
+    };
 
     FailingFileCalls(Step failing, int errorNumber) : failing_(failing), errorNumber_(errorNumber) {}
 
@@ -40,7 +54,9 @@ public:
     int Status(const char* path, struct stat* status) override {
         return Fails(Step::Status) ? -1 : system_->Status(path, status);
     }
-    int FileStatus(int descriptor, struct stat* status) override { return system_->FileStatus(descriptor, status); }
+    int FileStatus(int descriptor, struct stat* status) override {
+        return system_->FileStatus(descriptor, status);
+    }
     int LinkStatus(const char* path, struct stat* status) override {
         return Fails(Step::LinkStatus) ? -1 : system_->LinkStatus(path, status);
     }

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <ostream>
 #include <grp.h>
+#include <ostream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <tuple>
@@ -326,8 +326,8 @@ protected:
         }
         const pid_t child = ::fork();
         if (child == 0) {
-            const bool becameUser = ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(group) == 0 &&
-                                    ::setuid(user) == 0;
+            const bool becameUser =
+                ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(group) == 0 && ::setuid(user) == 0;
             ::_exit(becameUser ? SaveGivingCode() : 255);
         }
         int status = 0;
@@ -386,7 +386,8 @@ TEST_F(SaveInPlace, AFolderNamedLikeTheTemporaryFileStopsNoSave) {
 // A shared folder that its administrator set up: the user may write the file but not the folder.
 TEST_F(SaveInPlace, AWritableFileInAFolderTheUserMayNotWriteIsSaved) {
     WriteFile(Pattern(FileSize, 16));
-    fs::permissions(path, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    fs::permissions(path, fs::perms::all &
+                              ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
     fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
     if (::geteuid() != 0) {
@@ -434,8 +435,9 @@ TEST_F(SaveInPlace, ReportsAFailureAsAReplacementWould) {
     WriteFile(Pattern(FileSize, 18));
     fs::create_hard_link(path, folder / "week.bin");
 
-    for (const auto& [step, errorNumber, code] : {std::tuple{Step::Open, EMFILE, 4}, std::tuple{Step::ShortWrite, 0, 101},
-                                                  std::tuple{Step::Truncate, EIO, 1117}}) {
+    for (const auto& [step, errorNumber, code] :
+         {std::tuple{Step::Open, EMFILE, 4}, std::tuple{Step::ShortWrite, 0, 101},
+          std::tuple{Step::Truncate, EIO, 1117}}) {
         FailingFileCalls files(step, errorNumber);
         try {
             SaveScheduleFile(table, path, files);

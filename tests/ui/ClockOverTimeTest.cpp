@@ -10,8 +10,8 @@
 
 #include <QAction>
 #include <QEventLoop>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 

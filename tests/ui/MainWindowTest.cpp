@@ -1,12 +1,12 @@
 #include "ui/MainWindow.h"
-#include "ui/PictureButton.h"
-#include "ui/ProgressBar.h"
 
 #include "WindowFakes.h"
 #include "clock/TimeOfDay.h"
 #include "fixtures/Days.h"
 #include "schedule/DaySheetOperations.h"
+#include "ui/PictureButton.h"
 #include "ui/Program.h"
+#include "ui/ProgressBar.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -15,8 +15,8 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 #include <map>
@@ -474,8 +474,8 @@ void MainWindowTest::aDoubleClickStepsOnce() {
          {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, centre, Find<TPictureButton>("img1")->mapToGlobal(centre), Qt::LeftButton, held,
-                          Qt::NoModifier);
+        QMouseEvent event(type, centre, Find<TPictureButton>("img1")->mapToGlobal(centre), Qt::LeftButton,
+                          held, Qt::NoModifier);
         QApplication::sendEvent(Find<TPictureButton>("img1"), &event);
     }
 

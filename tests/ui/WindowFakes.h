@@ -12,8 +12,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QStringList>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>

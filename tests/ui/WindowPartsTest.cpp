@@ -186,7 +186,8 @@ void WindowPartsTest::boxTextStandsOnOneLineOrWrapsAtHalfTheScreen_data() {
 
     const QString saved = QStringLiteral("Данні збережено у файл data.txt");
     const QString missing = QStringLiteral("Данні про розклад відсутні. Заповніть їх і збережіть!");
-    const QString long_ = QStringLiteral("'%1' is not a valid time.").arg(QString(50, u'Ж') + u' ' + QString(40, u'ш'));
+    const QString long_ =
+        QStringLiteral("'%1' is not a valid time.").arg(QString(50, u'Ж') + u' ' + QString(40, u'ш'));
     QTest::newRow("short text, wide screen") << 1280 << saved << false;
     QTest::newRow("short text, narrow screen") << 800 << saved << false;
     QTest::newRow("missing-data text, wide screen") << 1280 << missing << false;

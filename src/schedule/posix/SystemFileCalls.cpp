@@ -21,7 +21,9 @@ public:
     int Sync(int fileDescriptor) override { return ::fsync(fileDescriptor); }
     int Close(int fileDescriptor) override { return ::close(fileDescriptor); }
     int Status(const char* path, struct stat* status) override { return ::stat(path, status); }
-    int FileStatus(int fileDescriptor, struct stat* status) override { return ::fstat(fileDescriptor, status); }
+    int FileStatus(int fileDescriptor, struct stat* status) override {
+        return ::fstat(fileDescriptor, status);
+    }
     int LinkStatus(const char* path, struct stat* status) override { return ::lstat(path, status); }
     ssize_t ReadLink(const char* path, char* text, std::size_t size) override {
         return ::readlink(path, text, size);

@@ -96,9 +96,11 @@ public:
             contextTried_ = true;
             context_ = CanberraContext::Open();
         }
-        const QString path = FindSound(QString::fromUtf8(soundName.data(), static_cast<qsizetype>(soundName.size())),
-                                       bundledSoundsFolders_);
-        const bool played = context_ && ((!path.isEmpty() && context_->PlayFile(path)) || context_->PlayBell());
+        const QString path =
+            FindSound(QString::fromUtf8(soundName.data(), static_cast<qsizetype>(soundName.size())),
+                      bundledSoundsFolders_);
+        const bool played =
+            context_ && ((!path.isEmpty() && context_->PlayFile(path)) || context_->PlayBell());
         if (!played) {
             QApplication::beep();
         }
