@@ -803,7 +803,8 @@ void MainWindowTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange() {
         {"successful tick",
          [&] {
              fakes_->clock.timeOfDay = TimeOfDay(7, 0); // Before the day: a tick with no effect.
-             QTest::qWait(50);
+             const int readingsBefore = fakes_->clock.readings;
+             QTRY_VERIFY(fakes_->clock.readings > readingsBefore + 1);
              fakes_->clock.timeOfDay = TimeOfDay(9, 0);
          }},
         {"switch on", [&] { Action("N2")->trigger(); }},
