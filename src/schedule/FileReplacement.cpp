@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -16,15 +17,11 @@
 namespace urokolad {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int MostLinksFollowed = 40; // As the kernel's own limit for a path.
 
 [[noreturn]] void ThrowErrno(int errorNumber) { throw EInOutError::FromErrno(errorNumber); }
-
-// The path up to and with its last "/", or nothing for a name in the working folder.
-std::string FolderPrefix(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 std::string ResolveSymbolicLinks(FileCalls& files, const std::string& path) {
     std::string target = path;
@@ -39,7 +36,8 @@ std::string ResolveSymbolicLinks(FileCalls& files, const std::string& path) {
             ThrowErrno(errno);
         }
         linkText.resize(static_cast<std::size_t>(length));
-        target = linkText.starts_with('/') ? linkText : FolderPrefix(target) + linkText;
+        // An absolute link text replaces the whole path; a relative one stands in the link's folder.
+        target = (fs::path(target).parent_path() / linkText).string();
     }
     ThrowErrno(ELOOP);
 }
@@ -68,7 +66,7 @@ std::optional<struct stat> WritableTargetStatus(FileCalls& files, const std::str
 // Flushes the directory entry of the rename. The content is already replaced by then, so a failure
 // here is not reported as a failed save.
 void SyncFolderOf(FileCalls& files, const std::string& target) {
-    const std::string folder = FolderPrefix(target);
+    const fs::path folder = fs::path(target).parent_path();
     const int descriptor =
         files.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (descriptor >= 0) {

@@ -46,11 +46,7 @@ TEdit* CreateField(QWidget* panel, int row, Column column) {
 } // namespace
 
 DayEditor::DayEditor(QWidget* surface) : QFrame(surface) {
-    setObjectName(QStringLiteral("Panel1"));
-    setGeometry(96, 104, 393, 449);
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
-    SetBackground(this, Navy);
+    StylePanel(this, QStringLiteral("Panel1"), QRect(96, 104, 393, 449), Navy);
 
     dayNameLabel_ = CreateLabel(this, QStringLiteral("lblDen"), QRect(123, 8, 0, 24), WeekdayFont());
     dayNameLabel_->setAccessibleDescription(QStringLiteral("День тижня в редакторі"));

@@ -38,13 +38,17 @@ void SetBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-QFrame* CreatePanel(QWidget* parent, const QString& name, QRect place, const QColor& colour) {
-    auto* panel = new QFrame(parent);
+void StylePanel(QFrame* panel, const QString& name, QRect place, const QColor& colour) {
     panel->setObjectName(name);
     panel->setGeometry(place);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     SetBackground(panel, colour);
+}
+
+QFrame* CreatePanel(QWidget* parent, const QString& name, QRect place, const QColor& colour) {
+    auto* panel = new QFrame(parent);
+    StylePanel(panel, name, place, colour);
     return panel;
 }
 

@@ -29,6 +29,7 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 void SetBackground(QWidget* widget, const QColor& colour);
 
 // A panel shows no caption and has a raised bevel one pixel wide.
+void StylePanel(QFrame* panel, const QString& name, QRect place, const QColor& colour);
 QFrame* CreatePanel(QWidget* parent, const QString& name, QRect place, const QColor& colour);
 // Width 0 in the place: the label follows its text.
 TLabel* CreateLabel(QWidget* parent, const QString& name, QRect placeWithHeight, const QFont& font);
