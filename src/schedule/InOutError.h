@@ -6,16 +6,17 @@
 
 namespace urokolad {
 
+// The codes are Windows' error numbers, the numbering that the file's messages come from, so a
+// code means the same failure whatever system the program runs on. Each platform folds its own
+// error numbers into them (posix/ErrnoErrors.h, windows/LastErrorErrors.h).
 class EInOutError : public std::runtime_error {
 public:
     EInOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
 
-    // The system's error numbers are folded into the program's own codes: 2 file not found,
-    // 3 invalid filename, 4 too many open files, 5 access denied, 101 disk full. Any other error
-    // becomes the Windows error number of the same meaning, or 31 (a general failure) where there is
-    // none, with the message "I/O error N".
-    static EInOutError FromErrno(int errorNumber);
-    // A write that reported fewer bytes than asked.
+    // The message of a code: 2 "File not found", 3 "Invalid filename", 4 "Too many open files",
+    // 5 "File access denied", 101 "Disk full", and "I/O error N" for any other code N.
+    static EInOutError FromCode(int code);
+    // A full disk, also where a write reported fewer bytes than asked.
     static EInOutError DiskFull();
 
     int Code() const noexcept { return code_; }

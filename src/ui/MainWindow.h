@@ -19,7 +19,7 @@
 #include "SoundPlayer.h"
 #include "WallClock.h"
 #include "clock/ClockTick.h"
-#include "schedule/FileCalls.h"
+#include "FileCalls.h"
 #include "schedule/ScheduleEditor.h"
 #include "schedule/ScheduleView.h"
 

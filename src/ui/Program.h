@@ -7,7 +7,7 @@
 #include "MessageBoxes.h"
 #include "SoundPlayer.h"
 #include "WallClock.h"
-#include "schedule/FileCalls.h"
+#include "FileCalls.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,7 @@
 // A folder of the test's own with a "data.txt" path in it, an editing session over that file, and
 // what the schedule file tests check in it: the file's bytes, the folder's entries and the outcome
-// of a refused save.
+// of a refused save. The folder's name is Cyrillic, as a school's folders often are, so every file
+// test also checks that such a path reaches the system whole.
 #pragma once
 
 #include "FakeScheduleView.h"
@@ -10,13 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,13 @@ inline std::string BytesOf(const TScheduleTable& table) {
     return {reinterpret_cast<const char*>(&table), sizeof table};
 }
 
-inline std::string ReadWholeFile(const std::string& file) {
+// The program's paths are UTF-8 whatever the system's own encoding.
+inline std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+inline std::string ReadWholeFile(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
 }
@@ -47,21 +54,31 @@ inline std::string ReadWholeFile(const std::string& file) {
 class ScheduleFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "schedule-file-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        path = (folder / "data.txt").string();
+        std::random_device seed;
+        do {
+            folder = std::filesystem::temp_directory_path() / u8"Розклад-";
+            folder += std::to_string(seed());
+        } while (!std::filesystem::create_directory(folder));
+        file = folder / "data.txt";
+        path = Utf8(file);
         editor.emplace(view, *files, path);
     }
     void TearDown() override {
+        // Read-only files and folders are made writable first, since some systems will not remove them.
         std::error_code ignored;
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        const auto makeWritable = [&](const std::filesystem::path& entry) {
+            std::filesystem::permissions(entry, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+        };
+        makeWritable(folder);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+            makeWritable(entry.path());
+        }
         std::filesystem::remove_all(folder, ignored);
     }
 
-    void WriteFile(const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
-    std::string ReadFile() const { return ReadWholeFile(path); }
+    void WriteFile(const std::string& bytes) const { std::ofstream(file, std::ios::binary) << bytes; }
+    std::string ReadFile() const { return ReadWholeFile(file); }
     std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -87,11 +104,18 @@ protected:
     }
 
     std::filesystem::path folder;
-    std::string path;
+    std::filesystem::path file; // "data.txt" in the folder,
+    std::string path;           // and its UTF-8 name, as the program passes it.
     TScheduleTable table{};
     std::unique_ptr<FileCalls> files = SystemFileCalls();
     FakeScheduleView view;
     std::optional<ScheduleEditor> editor; // Over "data.txt" in the folder.
 };
+
+class ScheduleFile : public ScheduleFolder {};
+
+// Each refused save gives its message, leaves the old file as it was, shows no information box
+// and leaves no temporary file behind.
+class RefusedSave : public ScheduleFolder {};
 
 } // namespace urokolad::testing

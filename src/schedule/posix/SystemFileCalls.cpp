@@ -1,5 +1,5 @@
 // The file calls of a POSIX system.
-#include "schedule/FileCalls.h"
+#include "FileCalls.h"
 
 #include <cstdio>
 #include <fcntl.h>

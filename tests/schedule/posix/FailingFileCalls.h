@@ -2,7 +2,7 @@
 // lost mount or a refused permission would make it fail.
 #pragma once
 
-#include "schedule/FileCalls.h"
+#include "FileCalls.h"
 
 #include <cerrno>
 #include <memory>

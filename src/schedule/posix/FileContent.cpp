@@ -1,8 +1,19 @@
-// Crash-safe replacement of a file through a temporary file and a rename, and the rewrite in place
-// where a folder allows no replacement.
-#include "FileReplacement.h"
+// A file's content on a POSIX system: read through a descriptor; replaced through a temporary file
+// and a rename, or rewritten in place where a replacement would change what the file is.
+//
+// The bytes go to "<target>.saving" beside the target, are flushed to disk, and the temporary file
+// is renamed over the target. A symbolic link is followed, so the file it points to is replaced and
+// the link stays. An existing target keeps its permission bits, owner and group; one that is not
+// writable, or marked read-only by having no write bit at all (which even root must respect here),
+// is left untouched.
+//
+// The bytes are written over the file itself when the folder takes no new file (no write
+// permission there, or something that cannot be cleared holds the temporary name), when the new
+// file could not keep the old one's owner and group, and when the file has other hard links, which
+// a rename would split from it.
+#include "schedule/FileContent.h"
 
-#include "InOutError.h"
+#include "ErrnoErrors.h"
 
 #include <cerrno>
 #include <climits>
@@ -21,7 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr int MostLinksFollowed = 40; // As the kernel's own limit for a path.
 
-[[noreturn]] void ThrowErrno(int errorNumber) { throw EInOutError::FromErrno(errorNumber); }
+[[noreturn]] void ThrowErrno(int errorNumber) { throw InOutErrorOfErrno(errorNumber); }
 
 std::string ResolveSymbolicLinks(FileCalls& files, const std::string& path) {
     std::string target = path;
@@ -221,7 +232,38 @@ void RewriteInPlace(FileCalls& files, const std::string& target, std::span<const
     file.SyncAndClose();
 }
 
+bool IsFolder(FileCalls& files, int descriptor) {
+    struct stat status {};
+    return files.FileStatus(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+void ReadAvailableBytes(FileCalls& files, int descriptor, std::span<char> destination) {
+    std::size_t filled = 0;
+    while (filled < destination.size()) {
+        const ssize_t count =
+            files.Read(descriptor, destination.data() + filled, destination.size() - filled);
+        if (count <= 0) {
+            return;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+}
+
 } // namespace
+
+bool ReadFileStart(FileCalls& files, const std::string& path, std::span<char> destination) {
+    // Opened for reading only: a read-only file must be read, not look missing.
+    const int descriptor = files.Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool readable = !IsFolder(files, descriptor);
+    if (readable) {
+        ReadAvailableBytes(files, descriptor, destination);
+    }
+    files.Close(descriptor);
+    return readable;
+}
 
 void ReplaceFileContent(FileCalls& files, const std::string& path, std::span<const char> content) {
     const std::string target = ResolveSymbolicLinks(files, path);

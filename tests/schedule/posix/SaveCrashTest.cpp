@@ -1,7 +1,7 @@
 // The save killed at random moments: whatever instant the process dies, "data.txt" is one whole
 // table that a save wrote, never a mix of two or a stub, and at most one leftover temporary file
 // stands beside it until the next save clears it.
-#include "ScheduleFolder.h"
+#include "schedule/ScheduleFolder.h"
 #include "schedule/ScheduleFile.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,27 @@
+// A file's whole content, read from its start and replaced at once: the two things the schedule
+// file needs of the system. One implementation per platform, over that platform's FileCalls.
+#pragma once
+
+#include "FileCalls.h"
+
+#include <span>
+#include <string>
+
+namespace urokolad {
+
+// Reads the file's first bytes into the destination, as many as there are, up to its size; a
+// failed read is not reported. Gives false, with the destination untouched, when the file cannot be
+// opened for reading or is a folder. A read-only file is read.
+bool ReadFileStart(FileCalls& files, const std::string& path, std::span<char> destination);
+
+// Replaces the file's content with the given bytes, crash-safe wherever the folder allows it: a
+// crash or a failure at any moment leaves either the old file or the new one, whole. An existing
+// file keeps what it is (its permissions, and its owner where the system has one); a read-only one
+// is refused and left untouched. Where the folder refuses a replacement, the bytes are written over
+// the file itself instead, as a plain rewrite does.
+//
+// The path is UTF-8. Throws EInOutError; after a failure no temporary file is left, and a replaced
+// file is as it was.
+void ReplaceFileContent(FileCalls& files, const std::string& path, std::span<const char> content);
+
+} // namespace urokolad

@@ -1,0 +1,311 @@
+// The schedule file on a POSIX system: permissions, owners, links and each file call failing.
+#include "schedule/ScheduleFile.h"
+
+#include "FailingFileCalls.h"
+#include "schedule/ScheduleFolder.h"
+#include "fixtures/Days.h"
+#include "schedule/DaySheetOperations.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <grp.h>
+#include <ostream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
+
+namespace urokolad {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+TEST_F(ScheduleFile, AFileThatCannotBeReadCountsAsMissing) {
+    WriteFile(Pattern(FileSize, 1));
+    FailingFileCalls refusing(FailingFileCalls::Step::Open, EACCES); // As for a file of mode 000.
+    EXPECT_FALSE(LoadScheduleFile(table, path, refusing));
+    EXPECT_EQ(BytesOf(table), std::string(FileSize, '\0'));
+}
+
+TEST_F(ScheduleFile, AnExistingFileKeepsItsPermissions) {
+    WriteFile(Pattern(FileSize, 5));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    SaveScheduleFile(table, path, *files);
+
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(ReadFile(), BytesOf(table));
+}
+
+TEST_F(ScheduleFile, ASymbolicLinkKeepsPointingAtTheReplacedFile) {
+    fs::create_directory(folder / "store");
+    const std::string target = (folder / "store" / "week.bin").string();
+    std::ofstream(target, std::ios::binary) << Pattern(FileSize, 6);
+    fs::create_symlink("store/week.bin", path);
+    WriteSlot(table, 3, 6, 20, "Астрономія");
+
+    SaveScheduleFile(table, path, *files);
+
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadWholeFile(target), BytesOf(table));
+}
+
+TEST_F(RefusedSave, AMissingFolderIsFileNotFound) {
+    path = (folder / "gone" / "data.txt").string();
+    ExpectRefused(2, "File not found");
+}
+
+// What stands at a path: kind, bytes and permissions.
+struct PathState {
+    bool folder;
+    std::string bytes;
+    fs::perms permissions;
+
+    friend bool operator==(const PathState&, const PathState&) = default;
+};
+
+PathState StateOf(const std::string& path) {
+    return {fs::is_directory(path), fs::is_directory(path) ? std::string() : ReadWholeFile(path),
+            fs::status(path).permissions()};
+}
+
+constexpr auto ReadWrite = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+constexpr auto ReadOnly = fs::perms::owner_read | fs::perms::group_read;
+
+// Another program puts something new in the file's place between the load and the save.
+struct ReplacementCase {
+    const char* name;
+    std::function<void(const std::string& path)> replace;
+    int code; // 0 for a save that goes through.
+
+    friend void PrintTo(const ReplacementCase& c, std::ostream* out) { *out << c.name; }
+};
+
+void ReplaceByFile(const std::string& path, fs::perms permissions) {
+    const std::string other = path + ".other";
+    std::ofstream(other, std::ios::binary) << Pattern(FileSize, 11);
+    fs::permissions(other, permissions);
+    fs::rename(other, path);
+}
+
+class FileReplacedBeforeTheSave : public ScheduleFolder,
+                                  public ::testing::WithParamInterface<ReplacementCase> {};
+
+// The save writes what the user sees, whole, over whatever stands there now, keeping its
+// permissions; or it is refused with the program's message and leaves that as it is.
+TEST_P(FileReplacedBeforeTheSave, IsSavedOverWholeOrLeftAsItIs) {
+    WriteFile(Pattern(FileSize, 10));
+    ASSERT_TRUE(editor->OpenScheduleFile());
+    view.editor.Rows[0].NameText = "Алгебра";
+
+    GetParam().replace(path);
+    const PathState replaced = StateOf(path);
+
+    if (GetParam().code != 0) {
+        ExpectRefused(GetParam().code, "File access denied", [&] { editor->Save(); });
+        EXPECT_EQ(StateOf(path), replaced);
+    } else {
+        editor->Save();
+        EXPECT_EQ(StateOf(path), (PathState{false, BytesOf(editor->Table()), replaced.permissions}));
+        EXPECT_EQ(ReadSlot(editor->Table(), 1, 2, NameSlot(1)), "Алгебра");
+        EXPECT_EQ(view.messages, std::vector{SavedMessage});
+    }
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileReplacedBeforeTheSave,
+    ::testing::Values(
+        ReplacementCase{"ByANewFile", [](const std::string& path) { ReplaceByFile(path, ReadWrite); }, 0},
+        ReplacementCase{"ByAReadOnlyFile", [](const std::string& path) { ReplaceByFile(path, ReadOnly); }, 5},
+        ReplacementCase{"ByAFolder",
+                        [](const std::string& path) {
+                            fs::remove(path);
+                            fs::create_directory(path);
+                        },
+                        5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FaultCase {
+    const char* name;
+    FailingFileCalls::Step step;
+    int errorNumber;
+    int code;
+    const char* message;
+
+    friend void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SaveUnderFault : public RefusedSave, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(SaveUnderFault, KeepsTheOldFileWhole) {
+    const std::string old = Pattern(FileSize, 8);
+    WriteFile(old);
+    WriteSlot(table, 2, 5, 3, "11:00");
+    FailingFileCalls files(GetParam().step, GetParam().errorNumber);
+
+    ExpectRefused(GetParam().code, GetParam().message, [&] { SaveScheduleFile(table, path, files); });
+
+    EXPECT_EQ(ReadFile(), old);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+using Step = FailingFileCalls::Step;
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveUnderFault,
+    ::testing::Values(FaultCase{"OpenOutOfFiles", Step::Open, EMFILE, 4, "Too many open files"},
+                      FaultCase{"WriteOnAFullDisk", Step::Write, ENOSPC, 101, "Disk full"},
+                      FaultCase{"WriteOnABrokenDevice", Step::Write, EIO, 1117, "I/O error 1117"},
+                      FaultCase{"ShortWrite", Step::ShortWrite, 0, 101, "Disk full"},
+                      FaultCase{"SyncOnABrokenDevice", Step::Sync, EIO, 1117, "I/O error 1117"},
+                      FaultCase{"CloseOverQuota", Step::Close, EDQUOT, 101, "Disk full"},
+                      FaultCase{"RenameAcrossDevices", Step::Rename, EXDEV, 17, "I/O error 17"},
+                      FaultCase{"StatusOnALostMount", Step::Status, ESTALE, 1006, "I/O error 1006"},
+                      FaultCase{"AccessRefused", Step::Access, EACCES, 5, "File access denied"},
+                      FaultCase{"PermissionsRefused", Step::ChangeMode, EPERM, 5, "File access denied"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where a replacement would change what the file is, the save writes over the file itself: the
+// file keeps its links, owner, group and permissions, and nothing is left beside it.
+class SaveInPlace : public ScheduleFolder {
+protected:
+    struct FileIdentity {
+        ino_t inode;
+        nlink_t links;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+
+        friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+    };
+
+    FileIdentity IdentityOf(const std::string& file) const {
+        struct stat status {};
+        EXPECT_EQ(::stat(file.c_str(), &status), 0);
+        return {status.st_ino, status.st_nlink, status.st_uid, status.st_gid, status.st_mode};
+    }
+
+    // Saves as the given user, in a child process when that needs root to become them. Gives 0 for a
+    // save that went through, or the code of its I/O error.
+    int SaveAs(uid_t user, gid_t group, std::vector<gid_t> groups) const {
+        if (::geteuid() == user) {
+            return SaveGivingCode();
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const bool becameUser =
+                ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(group) == 0 && ::setuid(user) == 0;
+            ::_exit(becameUser ? SaveGivingCode() : 255);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 254;
+    }
+
+    void ExpectSavedInPlace(const FileIdentity& before) const {
+        EXPECT_EQ(ReadFile(), BytesOf(table));
+        EXPECT_EQ(IdentityOf(path), before);
+    }
+
+    static constexpr uid_t Nobody = 65534;
+    static constexpr gid_t NoGroup = 65534;
+
+private:
+    int SaveGivingCode() const {
+        try {
+            SaveScheduleFile(table, path, *SystemFileCalls());
+            return 0;
+        } catch (const EInOutError& error) {
+            return error.Code();
+        }
+    }
+};
+
+TEST_F(SaveInPlace, AFileWithOtherLinksStaysLinkedToThem) {
+    WriteFile(Pattern(FileSize, 14));
+    const std::string otherName = (folder / "week.bin").string();
+    fs::create_hard_link(path, otherName);
+    const FileIdentity before = IdentityOf(path);
+    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+
+    SaveScheduleFile(table, path, *files);
+
+    ExpectSavedInPlace(before);
+    EXPECT_EQ(ReadWholeFile(otherName), BytesOf(table));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"data.txt", "week.bin"}));
+}
+
+// A shared folder that its administrator set up: the user may write the file but not the folder.
+TEST_F(SaveInPlace, AWritableFileInAFolderTheUserMayNotWriteIsSaved) {
+    WriteFile(Pattern(FileSize, 16));
+    fs::permissions(path, fs::perms::all &
+                              ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    if (::geteuid() != 0) {
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    const FileIdentity before = IdentityOf(path);
+    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+
+    EXPECT_EQ(SaveAs(::geteuid() == 0 ? Nobody : ::geteuid(), NoGroup, {}), 0);
+
+    ExpectSavedInPlace(before);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+// A file of another user, shared through its group.
+TEST_F(SaveInPlace, AFileSharedThroughItsGroupKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give the file to another user";
+    }
+    constexpr uid_t Owner = 1;
+    constexpr gid_t SharedGroup = 100;
+    WriteFile(Pattern(FileSize, 17));
+    ASSERT_EQ(::chown(path.c_str(), Owner, SharedGroup), 0);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::all);
+    const FileIdentity before = IdentityOf(path);
+    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+
+    EXPECT_EQ(SaveAs(Nobody, NoGroup, {SharedGroup}), 0);
+
+    ExpectSavedInPlace(before);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+
+    // Root may give the new file the old one's owner, so it is replaced whole.
+    WriteSlot(table, 1, 2, NameSlot(1), "Геометрія");
+    SaveScheduleFile(table, path, *files);
+    EXPECT_EQ(ReadFile(), BytesOf(table));
+    EXPECT_NE(IdentityOf(path).inode, before.inode);
+    EXPECT_EQ(IdentityOf(path).owner, Owner);
+    EXPECT_EQ(IdentityOf(path).group, SharedGroup);
+}
+
+TEST_F(SaveInPlace, ReportsAFailureAsAReplacementWould) {
+    WriteFile(Pattern(FileSize, 18));
+    fs::create_hard_link(path, folder / "week.bin");
+
+    for (const auto& [step, errorNumber, code] :
+         {std::tuple{Step::Open, EMFILE, 4}, std::tuple{Step::ShortWrite, 0, 101},
+          std::tuple{Step::Truncate, EIO, 1117}}) {
+        FailingFileCalls files(step, errorNumber);
+        try {
+            SaveScheduleFile(table, path, files);
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.Code(), code);
+        }
+    }
+}
+
+} // namespace
+} // namespace urokolad
