@@ -1,5 +1,6 @@
 // Speed of the parser, the tick, the bar scales, the clock's reading and the save, and the heap
 // allocations of a tick.
+#include "FileCalls.h"
 #include "clock/BarScales.h"
 #include "clock/ClockTick.h"
 #include "clock/TimeOfDay.h"

@@ -2,12 +2,12 @@
 // file needs of the system. One implementation per platform, over that platform's FileCalls.
 #pragma once
 
-#include "FileCalls.h"
-
 #include <span>
 #include <string>
 
 namespace urokolad {
+
+class FileCalls;
 
 // Reads the file's first bytes into the destination, as many as there are, up to its size; a
 // failed read is not reported. Gives false, with the destination untouched, when the file cannot be

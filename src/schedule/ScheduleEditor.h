@@ -7,7 +7,6 @@
 // edited day) and the save (an edited day), and the file is written only by the save.
 #pragma once
 
-#include "FileCalls.h"
 #include "ScheduleFile.h"
 #include "ScheduleTable.h"
 #include "ScheduleView.h"

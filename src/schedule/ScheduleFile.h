@@ -2,13 +2,15 @@
 // start-up and rewritten whole by the save command. Bytes only: telling the user is the caller's.
 #pragma once
 
-#include "FileCalls.h"
 #include "InOutError.h"
 #include "ScheduleTable.h"
 
 #include <string>
 
 namespace urokolad {
+
+// The system's file calls, in the shape of the platform's own: FileCalls.h in its folder.
+class FileCalls;
 
 inline const std::string ScheduleFileName = "data.txt";
 

@@ -19,7 +19,6 @@
 #include "SoundPlayer.h"
 #include "WallClock.h"
 #include "clock/ClockTick.h"
-#include "FileCalls.h"
 #include "schedule/ScheduleEditor.h"
 #include "schedule/ScheduleView.h"
 

@@ -1,6 +1,7 @@
 // Making the program's single instances.
 #include "Program.h"
 
+#include "FileCalls.h"
 #include "ProgramFolders.h"
 
 #include <QFont>
@@ -40,5 +41,7 @@ Program::Program(QApplication& application)
     : settings_(application, toolkitTranslation_), files_(SystemFileCalls()),
       sounds_(SystemSoundPlayer(BundledSoundsFolders())),
       mainWindow_({boxes_, *sounds_, clock_, *files_, ScheduleFileName}) {}
+
+Program::~Program() = default; // Here, where the platform's file calls are a complete type.
 
 } // namespace urokolad

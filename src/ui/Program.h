@@ -7,7 +7,6 @@
 #include "MessageBoxes.h"
 #include "SoundPlayer.h"
 #include "WallClock.h"
-#include "FileCalls.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,6 +28,7 @@ class Program {
 public:
     // Gives the application its title, icon and translation, then creates the main window.
     explicit Program(QApplication& application);
+    ~Program();
 
     MainWindow& mainWindow() { return mainWindow_; }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FakeScheduleView.h"
+#include "FileCalls.h"
 #include "schedule/ScheduleEditor.h"
 #include "schedule/ScheduleFile.h"
 

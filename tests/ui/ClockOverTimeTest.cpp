@@ -4,6 +4,7 @@
 #include "clock/TimeOfDay.h"
 #include "clock/TimeText.h"
 #include "fixtures/Days.h"
+#include "fixtures/PeakMemory.h"
 #include "schedule/DaySheetOperations.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgressBar.h"
@@ -18,7 +19,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <sys/resource.h>
 
 namespace urokolad {
 namespace {
@@ -235,13 +235,6 @@ void ClockOverTimeTest::aClockSetBackOrForwardClocksTheNewTime() {
     QCOMPARE(Shown(), (ShownClock{lesson, minute, dayBar, lessonBar}));
 }
 
-// Peak resident memory of this process, in kilobytes.
-long PeakResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // With an empty editor every tick fails. The timer runs a thousand times faster than the clock's,
 // so an hour of ticks takes seconds, and each error box stays open for a while as a person's would.
 void ClockOverTimeTest::anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory() {
@@ -256,9 +249,9 @@ void ClockOverTimeTest::anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory() {
     Find<QAction>("N2")->trigger();
 
     QTRY_VERIFY_WITH_TIMEOUT(failingTicks() >= 600, 60'000);
-    const long peakAfterTenMinutes = PeakResidentKilobytes();
+    const long peakAfterTenMinutes = testing::PeakResidentKilobytes();
     QTRY_VERIFY_WITH_TIMEOUT(failingTicks() >= 3600, 120'000);
-    const long peakAfterAnHour = PeakResidentKilobytes();
+    const long peakAfterAnHour = testing::PeakResidentKilobytes();
     qInfo("%lld failing ticks, %lld error boxes; peak RSS %ld kB after 600 ticks, %ld kB after 3600",
           static_cast<long long>(failingTicks()), static_cast<long long>(fakes_->boxes.errors.size()),
           peakAfterTenMinutes, peakAfterAnHour);

@@ -4,6 +4,7 @@
 // the window's controls by their objectNames, as a script or a screen reader does.
 #pragma once
 
+#include "FileCalls.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/SoundPlayer.h"

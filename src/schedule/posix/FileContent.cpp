@@ -14,6 +14,7 @@
 #include "schedule/FileContent.h"
 
 #include "ErrnoErrors.h"
+#include "FileCalls.h"
 
 #include <cerrno>
 #include <climits>

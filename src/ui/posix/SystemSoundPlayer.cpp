@@ -8,9 +8,9 @@
 // they would slow by several milliseconds for a sound that may never come.
 #include "ui/SoundPlayer.h"
 
+#include "ui/SoundSearch.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
 #include <canberra.h>
@@ -20,16 +20,6 @@ namespace {
 
 // Every sound of the program plays under this one id, so that starting one cancels the last.
 constexpr uint32_t ProgramSoundId = 1;
-
-QString FindSound(const QString& name, const QStringList& bundledSoundsFolders) {
-    for (const QString& folder : QStringList{QDir::currentPath()} + bundledSoundsFolders) {
-        const QFileInfo candidate(QDir(folder), name);
-        if (candidate.isFile()) {
-            return candidate.absoluteFilePath();
-        }
-    }
-    return {};
-}
 
 // A libcanberra context on the PulseAudio backend, with the library's calls resolved by name.
 class CanberraContext {

@@ -1,0 +1,31 @@
+// The file calls of Windows, every one that the load and the save make. They sit behind one
+// interface so that tests can fail any of them; each behaves as its Win32 namesake, GetLastError
+// included. Paths are UTF-16, as the system's own.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+namespace urokolad {
+
+class FileCalls {
+public:
+    virtual ~FileCalls() = default;
+
+    virtual HANDLE Create(const wchar_t* path, DWORD access, DWORD sharing, DWORD disposition,
+                          DWORD flagsAndAttributes) = 0;                               // CreateFileW
+    virtual BOOL Read(HANDLE file, void* data, DWORD size, DWORD* done) = 0;        // ReadFile
+    virtual BOOL Write(HANDLE file, const void* data, DWORD size, DWORD* done) = 0; // WriteFile
+    virtual BOOL SetEnd(HANDLE file) = 0;                                           // SetEndOfFile
+    virtual BOOL Flush(HANDLE file) = 0;                                            // FlushFileBuffers
+    virtual BOOL Close(HANDLE file) = 0;                                            // CloseHandle
+    virtual DWORD Attributes(const wchar_t* path) = 0;                              // GetFileAttributesW
+    virtual BOOL Move(const wchar_t* from, const wchar_t* to, DWORD flags) = 0;     // MoveFileExW
+    virtual BOOL Delete(const wchar_t* path) = 0;                                   // DeleteFileW
+};
+
+// The calls of the system the program runs on.
+std::unique_ptr<FileCalls> SystemFileCalls();
+
+} // namespace urokolad

@@ -1,0 +1,33 @@
+// The file calls of Windows.
+#include "FileCalls.h"
+
+namespace urokolad {
+namespace {
+
+class Win32FileCalls : public FileCalls {
+public:
+    HANDLE Create(const wchar_t* path, DWORD access, DWORD sharing, DWORD disposition,
+                  DWORD flagsAndAttributes) override {
+        return ::CreateFileW(path, access, sharing, nullptr, disposition, flagsAndAttributes, nullptr);
+    }
+    BOOL Read(HANDLE file, void* data, DWORD size, DWORD* done) override {
+        return ::ReadFile(file, data, size, done, nullptr);
+    }
+    BOOL Write(HANDLE file, const void* data, DWORD size, DWORD* done) override {
+        return ::WriteFile(file, data, size, done, nullptr);
+    }
+    BOOL SetEnd(HANDLE file) override { return ::SetEndOfFile(file); }
+    BOOL Flush(HANDLE file) override { return ::FlushFileBuffers(file); }
+    BOOL Close(HANDLE file) override { return ::CloseHandle(file); }
+    DWORD Attributes(const wchar_t* path) override { return ::GetFileAttributesW(path); }
+    BOOL Move(const wchar_t* from, const wchar_t* to, DWORD flags) override {
+        return ::MoveFileExW(from, to, flags);
+    }
+    BOOL Delete(const wchar_t* path) override { return ::DeleteFileW(path); }
+};
+
+} // namespace
+
+std::unique_ptr<FileCalls> SystemFileCalls() { return std::make_unique<Win32FileCalls>(); }
+
+} // namespace urokolad

@@ -1,0 +1,40 @@
+// Sounds on Windows: PlaySoundW, asynchronous, from a file.
+//
+// A name is looked up in the working directory, then beside the program. Where neither has it,
+// PlaySoundW is still given the bare name: it then plays the system's default sound, as it does for
+// any file it cannot play. A new sound cuts off the one still playing.
+#include "ui/SoundPlayer.h"
+
+#include "ui/SoundSearch.h"
+
+#include <QDir>
+
+#include <windows.h>
+#include <mmsystem.h>
+
+namespace urokolad {
+namespace {
+
+class PlaySoundPlayer : public SoundPlayer {
+public:
+    explicit PlaySoundPlayer(QStringList bundledSoundsFolders)
+        : bundledSoundsFolders_(std::move(bundledSoundsFolders)) {}
+
+    void Play(std::string_view soundName) override {
+        const QString name = QString::fromUtf8(soundName.data(), static_cast<qsizetype>(soundName.size()));
+        const QString path = FindSound(name, bundledSoundsFolders_);
+        const std::wstring file = QDir::toNativeSeparators(path.isEmpty() ? name : path).toStdWString();
+        ::PlaySoundW(file.c_str(), nullptr, SND_FILENAME | SND_ASYNC);
+    }
+
+private:
+    QStringList bundledSoundsFolders_;
+};
+
+} // namespace
+
+std::unique_ptr<SoundPlayer> SystemSoundPlayer(const QStringList& bundledSoundsFolders) {
+    return std::make_unique<PlaySoundPlayer>(bundledSoundsFolders);
+}
+
+} // namespace urokolad
