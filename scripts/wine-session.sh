@@ -6,7 +6,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=" # No offer to install Mono or Gecko.
 unset WINEPATH # Only what the program brings may be found.
 end_wine_session() {
-    wineserver -k 2>/dev/null
+    wineserver -k 2>/dev/null || true # None may be left running.
     end_session
 }
 trap end_wine_session EXIT
