@@ -25,9 +25,9 @@ TEST_P(InOutErrorOfCode, CarriesTheProgramsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Table, InOutErrorOfCode,
                          ::testing::Values(CodeCase{2, "File not found"}, CodeCase{3, "Invalid filename"},
-                                           CodeCase{4, "Too many open files"}, CodeCase{5, "File access denied"},
-                                           CodeCase{101, "Disk full"}, CodeCase{32, "I/O error 32"},
-                                           CodeCase{1117, "I/O error 1117"}),
+                                           CodeCase{4, "Too many open files"},
+                                           CodeCase{5, "File access denied"}, CodeCase{101, "Disk full"},
+                                           CodeCase{32, "I/O error 32"}, CodeCase{1117, "I/O error 1117"}),
                          [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
 TEST(InOutError, DiskFullIsCode101) {

@@ -3,9 +3,8 @@
 // included. Paths are UTF-16, as the system's own.
 #pragma once
 
-#include <windows.h>
-
 #include <memory>
+#include <windows.h>
 
 namespace urokolad {
 
@@ -14,7 +13,7 @@ public:
     virtual ~FileCalls() = default;
 
     virtual HANDLE Create(const wchar_t* path, DWORD access, DWORD sharing, DWORD disposition,
-                          DWORD flagsAndAttributes) = 0;                               // CreateFileW
+                          DWORD flagsAndAttributes) = 0;                            // CreateFileW
     virtual BOOL Read(HANDLE file, void* data, DWORD size, DWORD* done) = 0;        // ReadFile
     virtual BOOL Write(HANDLE file, const void* data, DWORD size, DWORD* done) = 0; // WriteFile
     virtual BOOL SetEnd(HANDLE file) = 0;                                           // SetEndOfFile

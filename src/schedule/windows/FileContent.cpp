@@ -99,7 +99,8 @@ public:
         // A save cut off by a crash leaves its temporary file behind; it is cleared here, and
         // CREATE_NEW then refuses to write through anything that appears in its place.
         files_.Delete(path_.c_str());
-        const HANDLE handle = files_.Create(path_.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+        const HANDLE handle =
+            files_.Create(path_.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
         if (handle != INVALID_HANDLE_VALUE) {
             file_.emplace(files_, handle);
             return;
@@ -153,7 +154,8 @@ private:
 };
 
 // Gives false, with nothing changed, where the folder allows no replacement.
-bool ReplaceThroughTemporaryFile(FileCalls& files, const std::wstring& target, std::span<const char> content) {
+bool ReplaceThroughTemporaryFile(FileCalls& files, const std::wstring& target,
+                                 std::span<const char> content) {
     TemporaryFile temporary(files, target + L".saving");
     if (!temporary.Created()) {
         return false;
@@ -166,7 +168,8 @@ bool ReplaceThroughTemporaryFile(FileCalls& files, const std::wstring& target, s
 // The bytes written over the file itself. A failure part way can leave the file part written,
 // which is why this is only the way out where a replacement is not possible.
 void RewriteInPlace(FileCalls& files, const std::wstring& target, std::span<const char> content) {
-    const HANDLE handle = files.Create(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL);
+    const HANDLE handle =
+        files.Create(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL);
     if (handle == INVALID_HANDLE_VALUE) {
         ThrowLastError();
     }
@@ -188,7 +191,8 @@ bool ReadFileStart(FileCalls& files, const std::string& path, std::span<char> de
     std::size_t filled = 0;
     DWORD count = 0;
     while (filled < destination.size() &&
-           files.Read(handle, destination.data() + filled, static_cast<DWORD>(destination.size() - filled), &count) &&
+           files.Read(handle, destination.data() + filled, static_cast<DWORD>(destination.size() - filled),
+                      &count) &&
            count > 0) {
         filled += count;
     }

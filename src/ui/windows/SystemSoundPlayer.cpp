@@ -4,13 +4,15 @@
 // PlaySoundW is still given the bare name: it then plays the system's default sound, as it does for
 // any file it cannot play. A new sound cuts off the one still playing.
 #include "ui/SoundPlayer.h"
-
 #include "ui/SoundSearch.h"
 
 #include <QDir>
 
+// windows.h first: mmsystem.h builds on its types, and include sorting would put it after.
+// clang-format off
 #include <windows.h>
 #include <mmsystem.h>
+// clang-format on
 
 namespace urokolad {
 namespace {

@@ -1,6 +1,5 @@
 // The local time of a POSIX system: the time zone as TZ and /etc/localtime give it.
 #include "clock/TimeOfDay.h"
-
 #include "fixtures/MountNamespace.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
 // The schedule file on Windows: the system's error numbers, files that other programs hold open,
 // and each file call failing.
-#include "schedule/ScheduleFile.h"
-
 #include "FailingFileCalls.h"
+#include "schedule/ScheduleFile.h"
 #include "schedule/ScheduleFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
 #include <windows.h>
 
 namespace urokolad {

@@ -4,7 +4,6 @@
 
 #include <ostream>
 #include <string>
-
 #include <windows.h>
 
 namespace urokolad {
@@ -31,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WindowsError,
     ::testing::Values(WindowsErrorCase{"FileNotFound", ERROR_FILE_NOT_FOUND, 2, "File not found"},
                       WindowsErrorCase{"PathNotFound", ERROR_PATH_NOT_FOUND, 3, "Invalid filename"},
-                      WindowsErrorCase{"TooManyOpenFiles", ERROR_TOO_MANY_OPEN_FILES, 4, "Too many open files"},
+                      WindowsErrorCase{"TooManyOpenFiles", ERROR_TOO_MANY_OPEN_FILES, 4,
+                                       "Too many open files"},
                       WindowsErrorCase{"AccessDenied", ERROR_ACCESS_DENIED, 5, "File access denied"},
                       WindowsErrorCase{"DiskFull", ERROR_DISK_FULL, 101, "Disk full"},
                       WindowsErrorCase{"HandleDiskFull", ERROR_HANDLE_DISK_FULL, 101, "Disk full"},
