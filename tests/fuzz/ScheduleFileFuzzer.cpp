@@ -2,6 +2,7 @@
 // then every day of every schedule type goes into a day sheet, is stored back, and is clocked by
 // the bar scales and by ticks at a few times of day. Nothing may read or write outside the table,
 // an unedited day stores back byte for byte, and the clock's outputs stay within their ranges.
+#include "FileCalls.h"
 #include "FuzzCheck.h"
 #include "clock/BarScales.h"
 #include "clock/ClockTick.h"
