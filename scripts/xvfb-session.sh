@@ -78,6 +78,17 @@ time_zone_where_it_is() {
     printf 'LESSON%s%d:%02d' "$sign" $((offset / 60)) $((offset % 60))
 }
 
+# Presses Return in the program's box that is open, after a click that gives it the focus (with no
+# window manager, nothing else would); the caller defines fail.
+close_box() {
+    box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Програма розкладу дзвоників$' | head -n 1)
+    [ -n "$box" ] || fail "no box came up"
+    window_geometry "$box"
+    xdotool mousemove "$((X + 10))" "$((Y + 10))" click 1
+    xdotool key Return
+    sleep 0.5
+}
+
 # Chooses an item of the menu "Робота" of the window with the given id, by its number: 1 is
 # "Увімкнути", 2 "Вимкнути", 3 "Тест звуку".
 choose_from_work_menu() {
