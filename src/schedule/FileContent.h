@@ -9,9 +9,11 @@ namespace urokolad {
 
 class FileCalls;
 
-// Reads the file's first bytes into the destination, as many as there are, up to its size; a
-// failed read is not reported. Gives false, with the destination untouched, when the file cannot be
-// opened for reading or is a folder. A read-only file is read.
+// Reads the file's first bytes into the destination, as many as there are, up to its size. Gives
+// false, with the destination untouched, when there is no such file, or a folder stands at its
+// name. A file that is there but cannot be opened or read (no permission, another program holding
+// it, a failing device) throws EInOutError, with the destination untouched too: such a file holds
+// bytes that nobody has seen, and must not pass for an empty one. The file itself is only read.
 bool ReadFileStart(FileCalls& files, const std::string& path, std::span<char> destination);
 
 // Replaces the file's content with the given bytes, crash-safe wherever the folder allows it: a

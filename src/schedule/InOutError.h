@@ -8,7 +8,7 @@ namespace urokolad {
 
 // The codes are Windows' error numbers, the numbering that the file's messages come from, so a
 // code means the same failure whatever system the program runs on. Each platform folds its own
-// error numbers into them (posix/ErrnoErrors.h, windows/LastErrorErrors.h).
+// error numbers into them (posix/ErrnoErrors.h, windows/WindowsErrors.h).
 class EInOutError : public std::runtime_error {
 public:
     EInOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}

@@ -23,7 +23,14 @@ void ScheduleEditor::ShowStartDay(int todayWeekday) {
 }
 
 bool ScheduleEditor::OpenScheduleFile() {
-    if (!LoadScheduleFile(table_, filePath_, files_)) {
+    bool loaded = false;
+    try {
+        loaded = LoadScheduleFile(table_, filePath_, files_);
+    } catch (const EInOutError& error) {
+        unreadFile_ = error;
+        throw;
+    }
+    if (!loaded) {
         view_.ShowInformation(MissingMessage);
         return false;
     }
@@ -42,6 +49,9 @@ void ScheduleEditor::SelectScheduleType(int scheduleType) {
 }
 
 void ScheduleEditor::Save() {
+    if (unreadFile_) {
+        throw *unreadFile_;
+    }
     TScheduleTable saved = table_;
     StoreDaySheetIfEdited(saved, selection_, view_);
     SaveScheduleFile(saved, filePath_, files_);

@@ -12,6 +12,7 @@
 #include "ScheduleView.h"
 #include "Selection.h"
 
+#include <optional>
 #include <string>
 
 namespace urokolad {
@@ -23,7 +24,9 @@ public:
     // Today's weekday, or Monday at the weekend, of schedule type 1.
     void ShowStartDay(int todayWeekday);
     // Reads the schedule file into the table and shows the day. Gives false, after telling the user
-    // that there is no schedule, when the file cannot be opened; the table then stays empty.
+    // that there is no schedule, when there is no file; the table then stays empty. Throws
+    // EInOutError when the file is there but cannot be read; the table then stays empty too, and
+    // every later save of this session fails with the same error.
     bool OpenScheduleFile();
 
     void NextDay();
@@ -31,7 +34,8 @@ public:
     void CopyTimesToWeek();
     void SelectScheduleType(int scheduleType);
     // Writes what the user sees: an edited day goes into the table first. Throws EInOutError, and
-    // then leaves the table and the file as they were.
+    // then leaves the table and the file as they were; also, without writing, when the file was
+    // there at start-up but could not be read.
     void Save();
 
     const TScheduleTable& Table() const { return table_; }
@@ -43,6 +47,9 @@ private:
     std::string filePath_;
     TScheduleTable table_{};
     TSelection selection_;
+    // Why the file could not be read. The table holds none of that file's schedule, so a save would
+    // put the user's one day and zeros in place of a whole school's week.
+    std::optional<EInOutError> unreadFile_;
 };
 
 } // namespace urokolad

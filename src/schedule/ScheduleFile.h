@@ -15,9 +15,9 @@ class FileCalls;
 inline const std::string ScheduleFileName = "data.txt";
 
 // Reads up to 21420 bytes into the table from its first byte on; a shorter file leaves the rest of
-// the table as it was, a longer one is read no further, and a failed read is not reported. Gives
-// false when the file cannot be opened for reading or is a folder; the table is then untouched. A
-// read-only file loads.
+// the table as it was, a longer one is read no further. Gives false when there is no file (or a
+// folder of that name); the table is then untouched. Throws EInOutError, again with the table
+// untouched, when the file is there but cannot be read. A read-only file loads.
 bool LoadScheduleFile(TScheduleTable& table, const std::string& path, FileCalls& files);
 
 // Replaces the file with the table's bytes, crash-safe where the folder allows it. Throws

@@ -19,16 +19,33 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing;
 
-TEST_F(ScheduleFile, AMissingFileIsReportedAndLeavesTheTableEmpty) {
-    EXPECT_FALSE(editor->OpenScheduleFile());
+TEST_F(ScheduleFile, AMissingFileIsReportedAndTheSaveCreatesIt) { ExpectStartsMissingAndSaves(*files); }
+
+TEST_F(ScheduleFile, AFileInAMissingFolderIsReportedMissing) {
+    path = Utf8(folder / "gone" / "data.txt");
+    ScheduleEditor session(view, *files, path);
+    EXPECT_FALSE(session.OpenScheduleFile());
     EXPECT_EQ(view.messages, std::vector{MissingMessage});
-    EXPECT_EQ(BytesOf(editor->Table()), std::string(FileSize, '\0'));
 }
 
+// Nothing can be lost there, and the save refuses it.
 TEST_F(ScheduleFile, AFolderNamedLikeTheFileCountsAsMissing) {
     fs::create_directory(file);
     EXPECT_FALSE(editor->OpenScheduleFile());
     EXPECT_EQ(view.messages, std::vector{MissingMessage});
+    view.messages.clear();
+    ExpectRefused(5, "File access denied", [&] { editor->Save(); });
+}
+
+// A file that appeared after start-up is replaced: the user has typed a whole schedule for it.
+TEST_F(ScheduleFile, AFileThatAppearsAfterAStartWithoutOneIsSavedOver) {
+    ASSERT_FALSE(editor->OpenScheduleFile());
+    WriteFile(Pattern(FileSize, 3));
+    view.editor.Rows[0].StartText = "8:00";
+
+    editor->Save();
+
+    EXPECT_EQ(ReadFile(), BytesOf(editor->Table()));
 }
 
 TEST_F(ScheduleFile, AReadOnlyFileLoads) {

@@ -1,17 +1,20 @@
 // A folder of the test's own with a "data.txt" path in it, an editing session over that file, and
-// what the schedule file tests check in it: the file's bytes, the folder's entries and the outcome
-// of a refused save. The folder's name is Cyrillic, as a school's folders often are, so every file
-// test also checks that such a path reaches the system whole.
+// what the schedule file tests check in it: the file's bytes, the folder's entries, the outcome of
+// a refused save, and what start-up and a later save make of a file that is missing or unreadable. The
+// folder's name is Cyrillic, as a school's folders often are, so every file test also checks that such a path
+// reaches the system whole.
 #pragma once
 
 #include "FakeScheduleView.h"
 #include "FileCalls.h"
+#include "schedule/DaySheetOperations.h"
 #include "schedule/ScheduleEditor.h"
 #include "schedule/ScheduleFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -102,6 +105,38 @@ protected:
     }
     void ExpectRefused(int code, const std::string& message) {
         ExpectRefused(code, message, [&] { SaveScheduleFile(table, path, *files); });
+    }
+
+    // Start-up over the given file calls, where "data.txt" is not there or counts as not there: the
+    // missing-data box, an empty table, and then a typed day that the save writes.
+    void ExpectStartsMissingAndSaves(FileCalls& startUpFiles) {
+        ScheduleEditor session(view, startUpFiles, path);
+        session.ShowStartDay(2);
+        EXPECT_FALSE(session.OpenScheduleFile());
+        EXPECT_EQ(view.messages, std::vector{MissingMessage});
+        EXPECT_EQ(BytesOf(session.Table()), std::string(FileSize, '\0'));
+
+        view.editor.Rows[0].NameText = "Алгебра";
+        session.Save();
+        TScheduleTable saved{};
+        std::memcpy(&saved, ReadFile().data(), std::min(sizeof saved, ReadFile().size()));
+        EXPECT_EQ(ReadSlot(saved, 1, 2, NameSlot(1)), "Алгебра");
+    }
+
+    // Start-up over the given file calls, where "data.txt" is there but cannot be read: the I/O
+    // error, an empty table, and then the same error from the save of a typed day, which leaves the
+    // file's bytes as they were.
+    void ExpectStartsRefusedAndKeepsTheFile(FileCalls& startUpFiles, int code, const std::string& message) {
+        const std::string before = ReadFile();
+        ScheduleEditor session(view, startUpFiles, path);
+        session.ShowStartDay(2);
+        ExpectRefused(code, message, [&] { session.OpenScheduleFile(); });
+        EXPECT_EQ(BytesOf(session.Table()), std::string(FileSize, '\0'));
+
+        view.editor.Rows[0].NameText = "Алгебра";
+        ExpectRefused(code, message, [&] { session.Save(); });
+        EXPECT_EQ(ReadFile(), before);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }
 
     std::filesystem::path folder;

@@ -1,4 +1,5 @@
-// A file's content on a POSIX system: read through a descriptor; replaced through a temporary file
+// A file's content on a POSIX system: read through a descriptor, where only a file that is not
+// there counts as missing; replaced through a temporary file
 // and a rename, or rewritten in place where a replacement would change what the file is.
 //
 // The bytes go to "<target>.saving" beside the target, are flushed to disk, and the temporary file
@@ -16,6 +17,7 @@
 #include "ErrnoErrors.h"
 #include "FileCalls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -25,6 +27,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace urokolad {
 namespace {
@@ -238,17 +241,40 @@ bool IsFolder(FileCalls& files, int descriptor) {
     return files.FileStatus(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-void ReadAvailableBytes(FileCalls& files, int descriptor, std::span<char> destination) {
+// No such file, or no such folder on the way to it.
+bool IsMissing(int errorNumber) { return errorNumber == ENOENT || errorNumber == ENOTDIR; }
+
+// Reads until the destination is full or the file ends, and gives the count of bytes read.
+std::size_t ReadAvailableBytes(FileCalls& files, int descriptor, std::span<char> destination) {
     std::size_t filled = 0;
     while (filled < destination.size()) {
         const ssize_t count =
             files.Read(descriptor, destination.data() + filled, destination.size() - filled);
-        if (count <= 0) {
-            return;
+        if (count < 0) {
+            ThrowErrno(errno);
+        }
+        if (count == 0) {
+            break;
         }
         filled += static_cast<std::size_t>(count);
     }
+    return filled;
 }
+
+// A file open for reading, closed once, also when a read fails.
+class ReadableFile {
+public:
+    ReadableFile(FileCalls& files, int descriptor) : files_(files), descriptor_(descriptor) {}
+    ReadableFile(const ReadableFile&) = delete;
+    ReadableFile& operator=(const ReadableFile&) = delete;
+    ~ReadableFile() { files_.Close(descriptor_); }
+
+    int Descriptor() const { return descriptor_; }
+
+private:
+    FileCalls& files_;
+    int descriptor_;
+};
 
 } // namespace
 
@@ -256,14 +282,20 @@ bool ReadFileStart(FileCalls& files, const std::string& path, std::span<char> de
     // Opened for reading only: a read-only file must be read, not look missing.
     const int descriptor = files.Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (descriptor < 0) {
+        if (IsMissing(errno)) {
+            return false;
+        }
+        ThrowErrno(errno);
+    }
+    ReadableFile file(files, descriptor);
+    if (IsFolder(files, file.Descriptor())) {
         return false;
     }
-    const bool readable = !IsFolder(files, descriptor);
-    if (readable) {
-        ReadAvailableBytes(files, descriptor, destination);
-    }
-    files.Close(descriptor);
-    return readable;
+    // Read aside first, so that a read failing part way leaves the destination as it was.
+    std::vector<char> bytes(destination.size());
+    const std::size_t count = ReadAvailableBytes(files, file.Descriptor(), bytes);
+    std::copy_n(bytes.begin(), count, destination.begin());
+    return true;
 }
 
 void ReplaceFileContent(FileCalls& files, const std::string& path, std::span<const char> content) {

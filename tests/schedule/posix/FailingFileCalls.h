@@ -15,6 +15,7 @@ public:
         None,
         Open,
         Read,
+        ReadPartWay, // A read of half what was asked, then failing reads.
         Write,
         ShortWrite,
         Truncate,
@@ -28,13 +29,21 @@ public:
         Rename
     };
 
-    FailingFileCalls(Step failing, int errorNumber) : failing_(failing), errorNumber_(errorNumber) {}
+    static constexpr int Always = -1;
+
+    // The failing step fails the given number of times, then behaves as the system's.
+    FailingFileCalls(Step failing, int errorNumber, int times = Always)
+        : failing_(failing), errorNumber_(errorNumber), timesLeft_(times) {}
 
     int Open(const char* path, int flags, mode_t mode) override {
         return Fails(Step::Open) ? -1 : system_->Open(path, flags, mode);
     }
     ssize_t Read(int descriptor, void* data, std::size_t size) override {
-        return Fails(Step::Read) ? -1 : system_->Read(descriptor, data, size);
+        if (failing_ == Step::ReadPartWay && !readPartWay_) {
+            readPartWay_ = true;
+            return system_->Read(descriptor, data, size / 2);
+        }
+        return Fails(Step::Read) || Fails(Step::ReadPartWay) ? -1 : system_->Read(descriptor, data, size);
     }
     ssize_t Write(int descriptor, const void* data, std::size_t size) override {
         if (failing_ == Step::ShortWrite) {
@@ -78,9 +87,12 @@ public:
     int Unlink(const char* path) override { return system_->Unlink(path); }
 
 private:
-    bool Fails(Step step) const {
-        if (step != failing_) {
+    bool Fails(Step step) {
+        if (step != failing_ || timesLeft_ == 0) {
             return false;
+        }
+        if (timesLeft_ > 0) {
+            --timesLeft_;
         }
         errno = errorNumber_;
         return true;
@@ -89,6 +101,8 @@ private:
     std::unique_ptr<FileCalls> system_ = SystemFileCalls();
     Step failing_;
     int errorNumber_;
+    int timesLeft_;
+    bool readPartWay_ = false;
 };
 
 } // namespace urokolad::testing

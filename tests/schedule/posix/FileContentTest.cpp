@@ -1,10 +1,9 @@
 // The schedule file on a POSIX system: permissions, owners, links and each file call failing.
-#include "schedule/ScheduleFile.h"
-
 #include "FailingFileCalls.h"
-#include "schedule/ScheduleFolder.h"
 #include "fixtures/Days.h"
 #include "schedule/DaySheetOperations.h"
+#include "schedule/ScheduleFile.h"
+#include "schedule/ScheduleFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +24,80 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testing;
+using Step = FailingFileCalls::Step;
 
-TEST_F(ScheduleFile, AFileThatCannotBeReadCountsAsMissing) {
+// Start-up over a "data.txt" that holds a week, with the file calls failing once as the system
+// would fail them: only a file or folder that is not there counts as missing.
+struct LoadCase {
+    const char* name;
+    Step step;
+    int errorNumber;
+    int code; // 0 for missing.
+    const char* message;
+
+    friend void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StartUpLoad : public ScheduleFolder, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(StartUpLoad, ReportsMissingOnlyForWhatIsNotThere) {
     WriteFile(Pattern(FileSize, 1));
-    FailingFileCalls refusing(FailingFileCalls::Step::Open, EACCES); // As for a file of mode 000.
-    EXPECT_FALSE(LoadScheduleFile(table, path, refusing));
-    EXPECT_EQ(BytesOf(table), std::string(FileSize, '\0'));
+    FailingFileCalls files(GetParam().step, GetParam().errorNumber, 1);
+    if (GetParam().code == 0) {
+        ExpectStartsMissingAndSaves(files);
+    } else {
+        ExpectStartsRefusedAndKeepsTheFile(files, GetParam().code, GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartUpLoad,
+    ::testing::Values(LoadCase{"NoSuchFile", Step::Open, ENOENT, 0, ""},
+                      LoadCase{"NoSuchFolder", Step::Open, ENOTDIR, 0, ""},
+                      LoadCase{"PermissionRefused", Step::Open, EACCES, 5, "File access denied"},
+                      LoadCase{"OutOfFiles", Step::Open, EMFILE, 4, "Too many open files"},
+                      LoadCase{"LostMount", Step::Open, ESTALE, 1006, "I/O error 1006"},
+                      LoadCase{"ReadFailingAtOnce", Step::Read, EIO, 1117, "I/O error 1117"},
+                      LoadCase{"ReadFailingPartWay", Step::ReadPartWay, EIO, 1117, "I/O error 1117"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The code of the I/O error that the step throws, or 0.
+int CodeOf(const std::function<void()>& step) {
+    try {
+        step();
+        return 0;
+    } catch (const EInOutError& error) {
+        return error.Code();
+    }
+}
+
+// A file of mode 000, read by a user other than root, whom no mode stops.
+TEST_F(ScheduleFile, AFileTheUserMayNotReadIsNeitherShownNorSavedOver) {
+    const std::string week = Pattern(FileSize, 2);
+    WriteFile(week);
+    fs::permissions(file, fs::perms::none);
+    fs::permissions(folder, fs::perms::all);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(255);
+        }
+        FakeScheduleView childView;
+        const std::unique_ptr<FileCalls> childFiles = SystemFileCalls();
+        ScheduleEditor session(childView, *childFiles, path);
+        const int loadCode = CodeOf([&] { session.OpenScheduleFile(); });
+        childView.editor.Rows[0].NameText = "Алгебра";
+        const int saveCode = CodeOf([&] { session.Save(); });
+        ::_exit(10 * loadCode + saveCode); // The two codes as the two digits of the exit status.
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 55) << "the load and the save each give 5, File access denied";
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(ReadFile(), week);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 }
 
 TEST_F(ScheduleFile, AnExistingFileKeepsItsPermissions) {
@@ -157,7 +224,6 @@ TEST_P(SaveUnderFault, KeepsTheOldFileWhole) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 }
 
-using Step = FailingFileCalls::Step;
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveUnderFault,
     ::testing::Values(FaultCase{"OpenOutOfFiles", Step::Open, EMFILE, 4, "Too many open files"},
