@@ -1,6 +1,7 @@
-// The file calls of Windows, every one that the load and the save make. They sit behind one
-// interface so that tests can fail any of them; each behaves as its Win32 namesake, GetLastError
-// included. Paths are UTF-16, as the system's own.
+// The file calls of Windows, every one that the load and the save make, and the pause between two
+// tries of a file that another program holds. They sit behind one interface so that tests can fail
+// any of them; each behaves as its Win32 namesake, GetLastError and returned error codes included.
+// Paths are UTF-16, as the system's own.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,17 @@ public:
     virtual DWORD Attributes(const wchar_t* path) = 0;                              // GetFileAttributesW
     virtual BOOL Move(const wchar_t* from, const wchar_t* to, DWORD flags) = 0;     // MoveFileExW
     virtual BOOL Delete(const wchar_t* path) = 0;                                   // DeleteFileW
+    // The security calls give an error code rather than setting the last error, as theirs do. A
+    // descriptor they give is freed with LocalFree.
+    virtual DWORD NamedSecurity(const wchar_t* path, SECURITY_INFORMATION what,
+                                PSECURITY_DESCRIPTOR* descriptor) = 0; // GetNamedSecurityInfoW
+    virtual DWORD Security(HANDLE file, SECURITY_INFORMATION what,
+                           PSECURITY_DESCRIPTOR* descriptor) = 0; // GetSecurityInfo
+    virtual DWORD SetSecurity(HANDLE file, SECURITY_INFORMATION what, PSID owner,
+                              PACL dacl) = 0; // SetSecurityInfo
+    virtual BOOL SetBasicInformation(HANDLE file,
+                                     FILE_BASIC_INFO information) = 0; // SetFileInformationByHandle
+    virtual void Wait(DWORD milliseconds) = 0;                         // Sleep
 };
 
 // The calls of the system the program runs on.

@@ -1,21 +1,41 @@
-// A file's content on Windows: read through a handle; replaced through a temporary file that
-// MoveFileExW renames over the old one, or rewritten in place where the folder refuses that.
+// A file's content on Windows: read through a handle, where only a file that is not there counts as
+// missing; replaced through a temporary file that MoveFileExW renames over the old one, or
+// rewritten in place where the folder refuses that.
 //
-// The bytes go to "<target>.saving" beside the target, are flushed to disk, and the temporary file
-// is moved over the target with MOVEFILE_WRITE_THROUGH, so the call returns only once the rename is
-// on disk too. A folder, a file with the read-only attribute and a file whose security or whose
-// other users refuse writing are left untouched. The bytes are written over the file itself when
-// the folder takes no new file (no permission to create one there, or something that cannot be
-// cleared holds the temporary name) or refuses the rename (no permission to delete the old file, or
-// another program holds it open without letting it be deleted).
+// The bytes go to "<target>.saving" beside the target, are flushed to disk with FlushFileBuffers,
+// and the temporary file is then moved over the target in one rename. The rename either happens or
+// it does not, so a crash or a power cut at any moment leaves the old file or the new one under the
+// name, each whole: the new bytes are on disk before the name points at them, and NTFS logs the
+// change of the name as one step. MOVEFILE_WRITE_THROUGH adds little to that: Windows promises only
+// that a move done as a copy, across volumes, is flushed before the call returns, and this one never
+// leaves the folder; a rename that the disk had not yet recorded when the power went leaves the old
+// file whole.
+//
+// An existing file keeps what it carries: the temporary file takes its owner, its permissions (the
+// DACL, its own entries and whether it inherits the folder's) and its hidden, system and
+// not-content-indexed attributes before it is moved into place. The archive attribute is set, as
+// any write sets it, so that a backup takes the changed file. A folder, a file with the read-only
+// attribute and a file whose security or whose other users refuse writing are left untouched.
+//
+// The bytes are written over the file itself where a replacement is not possible: the folder takes
+// no new file (no permission to create one there, or something that cannot be cleared holds the
+// temporary name), the new file cannot be given the old one's owner or permissions, or the rename
+// is refused (no permission to delete the old file, or another program holds it open without
+// letting it be deleted).
+//
+// Antivirus scans, indexers, backups and sync clients open files for a moment. A file that such a
+// program holds is tried again for about a second before its refusal counts.
 #include "schedule/FileContent.h"
 
 #include "FileCalls.h"
 #include "WidePath.h"
 #include "WindowsErrors.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace urokolad {
 namespace {
@@ -23,40 +43,159 @@ namespace {
 // Reading and the probe for writing let every other program go on using the file.
 constexpr DWORD AnyOtherUse = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// The attributes that a replaced file keeps; the archive attribute is set by the write itself.
+constexpr DWORD KeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Four more tries, a quarter of a second apart.
+constexpr int RetriesWhileHeld = 4;
+constexpr DWORD PauseWhileHeld = 250;
+
 [[noreturn]] void ThrowError(DWORD errorNumber) { throw InOutErrorOfWindowsError(errorNumber); }
 [[noreturn]] void ThrowLastError() { ThrowError(::GetLastError()); }
 
+// How a program that holds the file shows in a refusal. Opening a file that another program holds
+// gives a sharing violation; renaming over it gives that or access denied, depending on how it was
+// opened. Access denied on opening is the file's own security, which does not pass.
+enum class HeldShowsAs { SharingViolation, SharingViolationOrAccessDenied };
+
+// Makes the attempt, which gives false with the last error set, and tries again while the refusal
+// may be another program's passing hold. Gives false, with the last refusal's error, once the tries
+// are over.
+template <typename Attempt> bool TryWhileHeld(FileCalls& files, HeldShowsAs held, Attempt attempt) {
+    for (int retry = 0;; ++retry) {
+        if (attempt()) {
+            return true;
+        }
+        const DWORD errorNumber = ::GetLastError();
+        const bool mayBeHeld =
+            errorNumber == ERROR_SHARING_VIOLATION ||
+            (held == HeldShowsAs::SharingViolationOrAccessDenied && errorNumber == ERROR_ACCESS_DENIED);
+        if (!mayBeHeld || retry == RetriesWhileHeld) {
+            return false;
+        }
+        files.Wait(PauseWhileHeld);
+    }
+}
+
+HANDLE OpenWhileHeld(FileCalls& files, const std::wstring& path, DWORD access, DWORD sharing,
+                     DWORD disposition, HeldShowsAs held) {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    TryWhileHeld(files, held, [&] {
+        handle = files.Create(path.c_str(), access, sharing, disposition, FILE_ATTRIBUTE_NORMAL);
+        return handle != INVALID_HANDLE_VALUE;
+    });
+    return handle;
+}
+
 // Refuses, before anything is written, a target that may not be written: a folder, a read-only
 // file, or one that its security or another program's sharing keeps from being opened to write.
-void CheckWritableTarget(FileCalls& files, const std::wstring& target) {
+// Gives the attributes of an existing target, and nothing when there is none yet.
+std::optional<DWORD> WritableTargetAttributes(FileCalls& files, const std::wstring& target) {
     const DWORD attributes = files.Attributes(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD errorNumber = ::GetLastError();
         if (errorNumber == ERROR_FILE_NOT_FOUND) {
-            return;
+            return std::nullopt;
         }
         ThrowError(errorNumber);
     }
     if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
         ThrowError(ERROR_ACCESS_DENIED);
     }
-    const HANDLE probe = files.Create(target.c_str(), GENERIC_WRITE, AnyOtherUse, OPEN_EXISTING, 0);
+    const HANDLE probe = OpenWhileHeld(files, target, GENERIC_WRITE, AnyOtherUse, OPEN_EXISTING,
+                                       HeldShowsAs::SharingViolation);
     if (probe == INVALID_HANDLE_VALUE) {
         ThrowLastError();
     }
     files.Close(probe);
+    return attributes;
 }
 
-// A file open for writing, closed once, also when a step fails.
-class WritableFile {
+// A security descriptor that a security call gave, freed once.
+struct LocalFreeDeleter {
+    void operator()(void* memory) const { ::LocalFree(memory); }
+};
+using SecurityDescriptor = std::unique_ptr<void, LocalFreeDeleter>;
+
+std::optional<SecurityDescriptor> NamedSecurityOf(FileCalls& files, const std::wstring& path,
+                                                  SECURITY_INFORMATION what) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (files.NamedSecurity(path.c_str(), what, &descriptor) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return SecurityDescriptor(descriptor);
+}
+
+std::optional<SecurityDescriptor> SecurityOf(FileCalls& files, HANDLE file, SECURITY_INFORMATION what) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (files.Security(file, what, &descriptor) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return SecurityDescriptor(descriptor);
+}
+
+PSID OwnerOf(const SecurityDescriptor& descriptor) {
+    PSID owner = nullptr;
+    BOOL defaulted = FALSE;
+    return ::GetSecurityDescriptorOwner(descriptor.get(), &owner, &defaulted) ? owner : nullptr;
+}
+
+// Copies the entries that a DACL holds of its own, leaving out those inherited from the folder,
+// into a new ACL in the buffer. False where the system refuses a step.
+bool CopyOwnEntries(PACL permissions, std::vector<BYTE>& buffer) {
+    ACL_SIZE_INFORMATION size{};
+    if (!::GetAclInformation(permissions, &size, sizeof size, AclSizeInformation)) {
+        return false;
+    }
+    buffer.assign(std::max<std::size_t>(size.AclBytesInUse, sizeof(ACL)), 0);
+    const auto ownEntries = reinterpret_cast<PACL>(buffer.data());
+    if (!::InitializeAcl(ownEntries, static_cast<DWORD>(buffer.size()), permissions->AclRevision)) {
+        return false;
+    }
+    for (DWORD index = 0; index < size.AceCount; ++index) {
+        void* entry = nullptr;
+        if (!::GetAce(permissions, index, &entry)) {
+            return false;
+        }
+        const auto* header = static_cast<const ACE_HEADER*>(entry);
+        if ((header->AceFlags & INHERITED_ACE) == 0 &&
+            !::AddAce(ownEntries, permissions->AclRevision, MAXDWORD, entry, header->AceSize)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A file open for reading or writing, closed once, also when a step fails.
+class OpenFile {
 public:
-    WritableFile(FileCalls& files, HANDLE handle) : files_(files), handle_(handle) {}
-    WritableFile(const WritableFile&) = delete;
-    WritableFile& operator=(const WritableFile&) = delete;
-    ~WritableFile() {
+    OpenFile(FileCalls& files, HANDLE handle) : files_(files), handle_(handle) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
         if (handle_ != INVALID_HANDLE_VALUE) {
             files_.Close(handle_);
         }
+    }
+
+    HANDLE Handle() const { return handle_; }
+
+    // Reads until the destination is full or the file ends, and gives the count of bytes read.
+    std::size_t Read(std::span<char> destination) {
+        std::size_t filled = 0;
+        while (filled < destination.size()) {
+            DWORD count = 0;
+            if (!files_.Read(handle_, destination.data() + filled,
+                             static_cast<DWORD>(destination.size() - filled), &count)) {
+                ThrowLastError();
+            }
+            if (count == 0) {
+                break;
+            }
+            filled += count;
+        }
+        return filled;
     }
 
     void Write(std::span<const char> content) {
@@ -97,10 +236,12 @@ class TemporaryFile {
 public:
     TemporaryFile(FileCalls& files, std::wstring path) : files_(files), path_(std::move(path)) {
         // A save cut off by a crash leaves its temporary file behind; it is cleared here, and
-        // CREATE_NEW then refuses to write through anything that appears in its place.
+        // CREATE_NEW then refuses to write through anything that appears in its place. The rights
+        // asked for here are granted to the file's creator whatever its security becomes.
         files_.Delete(path_.c_str());
         const HANDLE handle =
-            files_.Create(path_.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+            files_.Create(path_.c_str(), GENERIC_WRITE | READ_CONTROL | WRITE_DAC | WRITE_OWNER, 0,
+                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
         if (handle != INVALID_HANDLE_VALUE) {
             file_.emplace(files_, handle);
             return;
@@ -123,12 +264,25 @@ public:
     // False where the folder takes no new file of this name.
     bool Created() const { return file_.has_value(); }
 
+    // Gives the new file the target's owner, permissions and attributes; false where it cannot
+    // have them all.
+    bool TakeOverWhatTargetCarries(const std::wstring& target, DWORD targetAttributes) {
+        const auto targetSecurity =
+            NamedSecurityOf(files_, target, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION);
+        return targetSecurity && KeepOwner(*targetSecurity) && KeepPermissions(*targetSecurity) &&
+               KeepAttributes(targetAttributes);
+    }
+
     void Write(std::span<const char> content) { file_->Write(content); }
     void FlushAndClose() { file_->FlushAndClose(); }
 
     // False, with the target as it was, where the folder or another program refuses the move.
     bool MoveOver(const std::wstring& target) {
-        if (files_.Move(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const bool moved = TryWhileHeld(files_, HeldShowsAs::SharingViolationOrAccessDenied, [&] {
+            return files_.Move(path_.c_str(), target.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        });
+        if (moved) {
             moved_ = true;
             return true;
         }
@@ -140,6 +294,55 @@ public:
     }
 
 private:
+    // Another owner may be given only by an administrator, or to a group that the user may own
+    // files for.
+    bool KeepOwner(const SecurityDescriptor& targetSecurity) {
+        const auto ownSecurity = SecurityOf(files_, file_->Handle(), OWNER_SECURITY_INFORMATION);
+        if (!ownSecurity) {
+            return false;
+        }
+        const PSID owner = OwnerOf(targetSecurity);
+        const PSID ownOwner = OwnerOf(*ownSecurity);
+        return owner == nullptr || (ownOwner != nullptr && ::EqualSid(owner, ownOwner)) ||
+               files_.SetSecurity(file_->Handle(), OWNER_SECURITY_INFORMATION, owner, nullptr) ==
+                   ERROR_SUCCESS;
+    }
+
+    // A protected DACL is the file's own, whole. Otherwise the new file is given the old one's own
+    // entries, and the system adds what the folder passes on, which is the same for both files.
+    bool KeepPermissions(const SecurityDescriptor& targetSecurity) {
+        BOOL present = FALSE;
+        BOOL defaulted = FALSE;
+        PACL permissions = nullptr;
+        SECURITY_DESCRIPTOR_CONTROL control = 0;
+        DWORD revision = 0;
+        if (!::GetSecurityDescriptorDacl(targetSecurity.get(), &present, &permissions, &defaulted) ||
+            !::GetSecurityDescriptorControl(targetSecurity.get(), &control, &revision)) {
+            return false;
+        }
+        if (!present || permissions == nullptr) { // No DACL: anyone may do anything, as before.
+            return files_.SetSecurity(file_->Handle(), DACL_SECURITY_INFORMATION, nullptr, nullptr) ==
+                   ERROR_SUCCESS;
+        }
+        if ((control & SE_DACL_PROTECTED) != 0) {
+            return files_.SetSecurity(file_->Handle(),
+                                      DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                      nullptr, permissions) == ERROR_SUCCESS;
+        }
+        std::vector<BYTE> ownEntries;
+        return CopyOwnEntries(permissions, ownEntries) &&
+               files_.SetSecurity(file_->Handle(),
+                                  DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION, nullptr,
+                                  reinterpret_cast<PACL>(ownEntries.data())) == ERROR_SUCCESS;
+    }
+
+    // Hidden, system and not-content-indexed as the old file; archived as anything just written.
+    bool KeepAttributes(DWORD targetAttributes) {
+        FILE_BASIC_INFO information{};
+        information.FileAttributes = (targetAttributes & KeptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
+        return files_.SetBasicInformation(file_->Handle(), information) != FALSE;
+    }
+
     // No permission to create a file in the folder, or a name held by what cannot be cleared, such
     // as a folder.
     static bool FolderRefusesNewFile(DWORD errorNumber) {
@@ -149,15 +352,20 @@ private:
 
     FileCalls& files_;
     std::wstring path_;
-    std::optional<WritableFile> file_;
+    std::optional<OpenFile> file_;
     bool moved_ = false;
 };
 
-// Gives false, with nothing changed, where the folder allows no replacement.
+// Gives false, with nothing changed, where the folder allows no replacement or the new file could
+// not carry what the old one does.
 bool ReplaceThroughTemporaryFile(FileCalls& files, const std::wstring& target,
+                                 const std::optional<DWORD>& existingAttributes,
                                  std::span<const char> content) {
     TemporaryFile temporary(files, target + L".saving");
     if (!temporary.Created()) {
+        return false;
+    }
+    if (existingAttributes && !temporary.TakeOverWhatTargetCarries(target, *existingAttributes)) {
         return false;
     }
     temporary.Write(content);
@@ -165,45 +373,57 @@ bool ReplaceThroughTemporaryFile(FileCalls& files, const std::wstring& target,
     return temporary.MoveOver(target);
 }
 
-// The bytes written over the file itself. A failure part way can leave the file part written,
-// which is why this is only the way out where a replacement is not possible.
+// The bytes written over the file itself, which keeps all it carries. A failure part way can leave
+// the file part written, which is why this is only the way out where a replacement is not possible.
 void RewriteInPlace(FileCalls& files, const std::wstring& target, std::span<const char> content) {
-    const HANDLE handle =
-        files.Create(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL);
+    const HANDLE handle = OpenWhileHeld(files, target, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS,
+                                        HeldShowsAs::SharingViolationOrAccessDenied);
     if (handle == INVALID_HANDLE_VALUE) {
         ThrowLastError();
     }
-    WritableFile file(files, handle);
+    OpenFile file(files, handle);
     file.Write(content);
     file.EndHere();
     file.FlushAndClose();
+}
+
+// No such file, or no such folder on the way to it.
+bool IsMissing(DWORD errorNumber) {
+    return errorNumber == ERROR_FILE_NOT_FOUND || errorNumber == ERROR_PATH_NOT_FOUND;
+}
+
+bool IsFolder(FileCalls& files, const std::wstring& path) {
+    const DWORD attributes = files.Attributes(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 } // namespace
 
 bool ReadFileStart(FileCalls& files, const std::string& path, std::span<char> destination) {
     // Opened for reading only, and shared: a read-only file, or one another program has open, must
-    // be read, not look missing. A folder cannot be opened this way, so it counts as missing too.
-    const HANDLE handle = files.Create(WidePath(path).c_str(), GENERIC_READ, AnyOtherUse, OPEN_EXISTING, 0);
+    // be read. A folder cannot be opened this way, and counts as missing.
+    const std::wstring file = WidePath(path);
+    const HANDLE handle =
+        OpenWhileHeld(files, file, GENERIC_READ, AnyOtherUse, OPEN_EXISTING, HeldShowsAs::SharingViolation);
     if (handle == INVALID_HANDLE_VALUE) {
-        return false;
+        const DWORD errorNumber = ::GetLastError();
+        if (IsMissing(errorNumber) || IsFolder(files, file)) {
+            return false;
+        }
+        ThrowError(errorNumber);
     }
-    std::size_t filled = 0;
-    DWORD count = 0;
-    while (filled < destination.size() &&
-           files.Read(handle, destination.data() + filled, static_cast<DWORD>(destination.size() - filled),
-                      &count) &&
-           count > 0) {
-        filled += count;
-    }
-    files.Close(handle);
+    OpenFile opened(files, handle);
+    // Read aside first, so that a read failing part way leaves the destination as it was.
+    std::vector<char> bytes(destination.size());
+    const std::size_t count = opened.Read(bytes);
+    std::copy_n(bytes.begin(), count, destination.begin());
     return true;
 }
 
 void ReplaceFileContent(FileCalls& files, const std::string& path, std::span<const char> content) {
     const std::wstring target = WidePath(path);
-    CheckWritableTarget(files, target);
-    if (!ReplaceThroughTemporaryFile(files, target, content)) {
+    const std::optional<DWORD> existingAttributes = WritableTargetAttributes(files, target);
+    if (!ReplaceThroughTemporaryFile(files, target, existingAttributes, content)) {
         RewriteInPlace(files, target, content);
     }
 }

@@ -1,6 +1,8 @@
 // The file calls of Windows.
 #include "FileCalls.h"
 
+#include <aclapi.h>
+
 namespace urokolad {
 namespace {
 
@@ -24,6 +26,21 @@ public:
         return ::MoveFileExW(from, to, flags);
     }
     BOOL Delete(const wchar_t* path) override { return ::DeleteFileW(path); }
+    DWORD NamedSecurity(const wchar_t* path, SECURITY_INFORMATION what,
+                        PSECURITY_DESCRIPTOR* descriptor) override {
+        return ::GetNamedSecurityInfoW(path, SE_FILE_OBJECT, what, nullptr, nullptr, nullptr, nullptr,
+                                       descriptor);
+    }
+    DWORD Security(HANDLE file, SECURITY_INFORMATION what, PSECURITY_DESCRIPTOR* descriptor) override {
+        return ::GetSecurityInfo(file, SE_FILE_OBJECT, what, nullptr, nullptr, nullptr, nullptr, descriptor);
+    }
+    DWORD SetSecurity(HANDLE file, SECURITY_INFORMATION what, PSID owner, PACL dacl) override {
+        return ::SetSecurityInfo(file, SE_FILE_OBJECT, what, owner, nullptr, dacl, nullptr);
+    }
+    BOOL SetBasicInformation(HANDLE file, FILE_BASIC_INFO information) override {
+        return ::SetFileInformationByHandle(file, FileBasicInfo, &information, sizeof information);
+    }
+    void Wait(DWORD milliseconds) override { ::Sleep(milliseconds); }
 };
 
 } // namespace

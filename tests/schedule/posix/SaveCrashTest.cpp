@@ -1,14 +1,14 @@
 // The save killed at random moments: whatever instant the process dies, "data.txt" is one whole
 // table that a save wrote, never a mix of two or a stub, and at most one leftover temporary file
 // stands beside it until the next save clears it.
-#include "schedule/ScheduleFolder.h"
+#include "schedule/NumberedTables.h"
 #include "schedule/ScheduleFile.h"
+#include "schedule/ScheduleFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <random>
 #include <sys/wait.h>
@@ -22,29 +22,6 @@ using namespace testing;
 
 constexpr int Kills = 600;
 const std::string Leftover = "data.txt.saving";
-
-// The table that save number `number` writes: the number in its first four bytes, and every other
-// byte a function of the number and its position, so that a mix of two saves cannot pass for one.
-TScheduleTable NumberedTable(std::uint32_t number) {
-    TScheduleTable table;
-    auto* bytes = reinterpret_cast<unsigned char*>(&table);
-    for (std::size_t i = 0; i < sizeof table; ++i) {
-        bytes[i] = static_cast<unsigned char>(i * 131 + number * (2 * i + 1));
-    }
-    std::memcpy(bytes, &number, sizeof number);
-    return table;
-}
-
-// The number of the save whose table the file holds whole; fails the test when it holds none.
-std::uint32_t NumberOfWholeTable(const std::string& bytes) {
-    std::uint32_t number = 0;
-    EXPECT_EQ(bytes.size(), FileSize);
-    if (bytes.size() == FileSize) {
-        std::memcpy(&number, bytes.data(), sizeof number);
-        EXPECT_EQ(bytes, BytesOf(NumberedTable(number))) << "not the whole table of save " << number;
-    }
-    return number;
-}
 
 // Saves numbered tables from `first` on, one after another, until killed.
 [[noreturn]] void SaveForever(const std::string& path, std::uint32_t first) {

@@ -1,5 +1,6 @@
 // Windows' file calls with one of them failing on demand, as a full disk, a broken device, a lost
-// share or a refused permission would make it fail.
+// share, a refused permission or another program's hold would make it fail. The pauses between
+// tries are counted, not waited.
 #pragma once
 
 #include "FileCalls.h"
@@ -10,9 +11,27 @@ namespace urokolad::testing {
 
 class FailingFileCalls : public FileCalls {
 public:
-    enum class Step { None, Create, Read, Write, ShortWrite, SetEnd, Flush, Close, Attributes, Move };
+    enum class Step {
+        None,
+        Create,
+        Read,
+        ReadPartWay, // A read of half what was asked, then failing reads.
+        Write,
+        ShortWrite,
+        SetEnd,
+        Flush,
+        Close,
+        Attributes,
+        Move,
+        NamedSecurity,
+        SetSecurity,
+        SetBasicInformation
+    };
+    static constexpr int Always = -1;
 
-    FailingFileCalls(Step failing, DWORD errorNumber) : failing_(failing), errorNumber_(errorNumber) {}
+    // The failing step fails the given number of times, then behaves as the system's.
+    FailingFileCalls(Step failing, DWORD errorNumber, int times = Always)
+        : failing_(failing), errorNumber_(errorNumber), timesLeft_(times) {}
 
     HANDLE Create(const wchar_t* path, DWORD access, DWORD sharing, DWORD disposition,
                   DWORD flagsAndAttributes) override {
@@ -20,7 +39,11 @@ public:
                                    : system_->Create(path, access, sharing, disposition, flagsAndAttributes);
     }
     BOOL Read(HANDLE file, void* data, DWORD size, DWORD* done) override {
-        return Fails(Step::Read) ? FALSE : system_->Read(file, data, size, done);
+        if (failing_ == Step::ReadPartWay && !readPartWay_) {
+            readPartWay_ = true;
+            return system_->Read(file, data, size / 2, done);
+        }
+        return Fails(Step::Read) || Fails(Step::ReadPartWay) ? FALSE : system_->Read(file, data, size, done);
     }
     BOOL Write(HANDLE file, const void* data, DWORD size, DWORD* done) override {
         if (failing_ == Step::ShortWrite) {
@@ -39,22 +62,57 @@ public:
         return Fails(Step::Attributes) ? INVALID_FILE_ATTRIBUTES : system_->Attributes(path);
     }
     BOOL Move(const wchar_t* from, const wchar_t* to, DWORD flags) override {
-        return Fails(Step::Move) ? FALSE : system_->Move(from, to, flags);
+        if (Fails(Step::Move)) {
+            return FALSE;
+        }
+        const BOOL moved = system_->Move(from, to, flags);
+        moves += moved ? 1 : 0;
+        return moved;
     }
     BOOL Delete(const wchar_t* path) override { return system_->Delete(path); }
+    DWORD NamedSecurity(const wchar_t* path, SECURITY_INFORMATION what,
+                        PSECURITY_DESCRIPTOR* descriptor) override {
+        return FailsWithCode(Step::NamedSecurity) ? errorNumber_
+                                                  : system_->NamedSecurity(path, what, descriptor);
+    }
+    DWORD Security(HANDLE file, SECURITY_INFORMATION what, PSECURITY_DESCRIPTOR* descriptor) override {
+        return system_->Security(file, what, descriptor);
+    }
+    DWORD SetSecurity(HANDLE file, SECURITY_INFORMATION what, PSID owner, PACL dacl) override {
+        return FailsWithCode(Step::SetSecurity) ? errorNumber_
+                                                : system_->SetSecurity(file, what, owner, dacl);
+    }
+    BOOL SetBasicInformation(HANDLE file, FILE_BASIC_INFO information) override {
+        return Fails(Step::SetBasicInformation) ? FALSE : system_->SetBasicInformation(file, information);
+    }
+    void Wait(DWORD milliseconds) override { waited += milliseconds; }
+
+    int moves = 0;    // Moves that went through.
+    DWORD waited = 0; // Milliseconds of pauses asked for.
 
 private:
-    bool Fails(Step step) const {
-        if (step != failing_) {
+    bool Fails(Step step) {
+        if (!FailsWithCode(step)) {
             return false;
         }
         ::SetLastError(errorNumber_);
+        return true;
+    }
+    bool FailsWithCode(Step step) {
+        if (step != failing_ || timesLeft_ == 0) {
+            return false;
+        }
+        if (timesLeft_ > 0) {
+            --timesLeft_;
+        }
         return true;
     }
 
     std::unique_ptr<FileCalls> system_ = SystemFileCalls();
     Step failing_;
     DWORD errorNumber_;
+    int timesLeft_;
+    bool readPartWay_ = false;
 };
 
 } // namespace urokolad::testing

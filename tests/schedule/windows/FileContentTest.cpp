@@ -1,5 +1,5 @@
 // The schedule file on Windows: the system's error numbers, files that other programs hold open,
-// and each file call failing.
+// what a replaced file keeps, and each file call failing.
 #include "FailingFileCalls.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/ScheduleFolder.h"
@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <sddl.h>
 
 namespace urokolad {
 namespace {
@@ -59,6 +62,77 @@ TEST_F(ScheduleFile, AFileAnotherProgramHasOpenLoads) {
     EXPECT_EQ(BytesOf(editor->Table()), content);
 }
 
+// Held at start-up by a program that lets nobody else in, the file is neither shown nor saved
+// over; the next start, once it is let go, loads and saves it as usual.
+TEST_F(ScheduleFile, AFileHeldWithoutSharingAtStartUpIsKeptForTheNextStart) {
+    const std::string week = Pattern(FileSize, 25);
+    WriteFile(week);
+    {
+        HeldByAnotherProgram holder(file, 0);
+        ExpectRefused(32, "I/O error 32", [&] { editor->OpenScheduleFile(); });
+        view.editor.Rows[0].NameText = "Алгебра";
+        ExpectRefused(32, "I/O error 32", [&] { editor->Save(); });
+    }
+    EXPECT_EQ(ReadFile(), week);
+
+    ScheduleEditor nextStart(view, *files, path);
+    EXPECT_TRUE(nextStart.OpenScheduleFile());
+    EXPECT_EQ(BytesOf(nextStart.Table()), week);
+    nextStart.Save();
+    EXPECT_EQ(ReadFile(), week);
+}
+
+// Start-up over a "data.txt" that holds a week, with the file calls failing as the system would
+// fail them: only a file or folder that is not there counts as missing.
+struct LoadCase {
+    const char* name;
+    Step step;
+    DWORD errorNumber;
+    int times;
+    int code; // 0 for missing.
+    const char* message;
+
+    friend void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StartUpLoad : public ScheduleFolder, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(StartUpLoad, ReportsMissingOnlyForWhatIsNotThere) {
+    WriteFile(Pattern(FileSize, 26));
+    FailingFileCalls files(GetParam().step, GetParam().errorNumber, GetParam().times);
+    if (GetParam().code == 0) {
+        ExpectStartsMissingAndSaves(files);
+    } else {
+        ExpectStartsRefusedAndKeepsTheFile(files, GetParam().code, GetParam().message);
+    }
+}
+
+constexpr int Always = FailingFileCalls::Always;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartUpLoad,
+    ::testing::Values(
+        LoadCase{"NoSuchFile", Step::Create, ERROR_FILE_NOT_FOUND, 1, 0, ""},
+        LoadCase{"NoSuchFolder", Step::Create, ERROR_PATH_NOT_FOUND, 1, 0, ""},
+        LoadCase{"PermissionRefused", Step::Create, ERROR_ACCESS_DENIED, Always, 5, "File access denied"},
+        LoadCase{"HeldByAnotherProgram", Step::Create, ERROR_SHARING_VIOLATION, Always, 32, "I/O error 32"},
+        LoadCase{"ShareNotConnected", Step::Create, ERROR_BAD_NETPATH, Always, 53, "I/O error 53"},
+        LoadCase{"ReadFailingAtOnce", Step::Read, ERROR_IO_DEVICE, Always, 1117, "I/O error 1117"},
+        LoadCase{"ReadFailingPartWay", Step::ReadPartWay, ERROR_IO_DEVICE, Always, 1117, "I/O error 1117"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A hold of a moment is waited out: a second in all, a quarter of a second at a time.
+TEST_F(ScheduleFile, AFileHeldForAMomentAtStartUpLoads) {
+    const std::string week = Pattern(FileSize, 27);
+    WriteFile(week);
+    FailingFileCalls heldTwice(Step::Create, ERROR_SHARING_VIOLATION, 2);
+
+    EXPECT_TRUE(LoadScheduleFile(table, path, heldTwice));
+
+    EXPECT_EQ(BytesOf(table), week);
+    EXPECT_EQ(heldTwice.waited, 500u);
+}
+
 // Another program lets the file be written but not deleted, so it cannot be replaced: the save
 // writes over it in place.
 TEST_F(ScheduleFile, AFileThatMayBeWrittenButNotReplacedIsSavedInPlace) {
@@ -80,6 +154,128 @@ TEST_F(ScheduleFile, ARefusedReplacementIsSavedInPlace) {
 
         SaveScheduleFile(table, path, refusing);
 
+        EXPECT_EQ(ReadFile(), BytesOf(table));
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+    }
+}
+
+// A rename that another program refuses for a moment is tried again, and the file is still replaced
+// whole; one refused for longer than a second is written in place.
+TEST_F(ScheduleFile, ARefusedReplacementIsTriedAgainForASecond) {
+    for (const DWORD refusal : {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}) {
+        WriteFile(Pattern(FileSize, 28));
+        WriteSlot(table, 1, 2, NameSlot(1), refusal == ERROR_ACCESS_DENIED ? "Алгебра" : "Геометрія");
+        FailingFileCalls refusingTwice(Step::Move, refusal, 2);
+        FailingFileCalls refusingAlways(Step::Move, refusal);
+
+        SaveScheduleFile(table, path, refusingTwice);
+        EXPECT_EQ(refusingTwice.moves, 1);
+        EXPECT_EQ(refusingTwice.waited, 500u);
+        EXPECT_EQ(ReadFile(), BytesOf(table));
+
+        WriteSlot(table, 1, 2, NameSlot(2), "Фізика");
+        SaveScheduleFile(table, path, refusingAlways);
+        EXPECT_EQ(refusingAlways.moves, 0);
+        EXPECT_EQ(refusingAlways.waited, 1000u);
+        EXPECT_EQ(ReadFile(), BytesOf(table));
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+    }
+}
+
+// The replaced file keeps its hidden, system and not-content-indexed attributes, and is marked for
+// the next backup.
+TEST_F(ScheduleFile, AReplacedFileKeepsItsAttributes) {
+    WriteFile(Pattern(FileSize, 29));
+    ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                                       FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
+    // Wine keeps hidden and system but not not-content-indexed; what the file has is what it keeps.
+    const DWORD carried = ::GetFileAttributesW(file.c_str());
+    ASSERT_EQ(carried & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
+              FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+    FailingFileCalls counting(Step::None, 0);
+
+    SaveScheduleFile(table, path, counting);
+
+    EXPECT_EQ(counting.moves, 1) << "replaced whole, not written in place";
+    EXPECT_EQ(ReadFile(), BytesOf(table));
+    EXPECT_EQ(::GetFileAttributesW(file.c_str()), carried | FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+// File calls under which the old file has the given security, written in the security descriptor
+// string format, and which record the permissions that the save gives the new file. Wine derives a
+// file's security from its POSIX mode and keeps no more, so the rules go through the seam.
+class FileOfSecurity : public FailingFileCalls {
+public:
+    explicit FileOfSecurity(std::wstring rule) : FailingFileCalls(Step::None, 0), rule_(std::move(rule)) {}
+
+    DWORD NamedSecurity(const wchar_t*, SECURITY_INFORMATION, PSECURITY_DESCRIPTOR* descriptor) override {
+        return ::ConvertStringSecurityDescriptorToSecurityDescriptorW(rule_.c_str(), SDDL_REVISION_1,
+                                                                      descriptor, nullptr)
+                   ? ERROR_SUCCESS
+                   : ::GetLastError();
+    }
+    DWORD SetSecurity(HANDLE file, SECURITY_INFORMATION what, PSID owner, PACL dacl) override {
+        if ((what & DACL_SECURITY_INFORMATION) != 0) {
+            givenPermissions = RuleOf(dacl, what);
+        }
+        return FailingFileCalls::SetSecurity(file, what & ~PROTECTED_DACL_SECURITY_INFORMATION, owner, dacl);
+    }
+
+    std::wstring givenPermissions; // In the string format, "P" marking a protected DACL.
+
+private:
+    static std::wstring RuleOf(PACL dacl, SECURITY_INFORMATION what) {
+        SECURITY_DESCRIPTOR descriptor{};
+        ::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+        ::SetSecurityDescriptorDacl(&descriptor, TRUE, dacl, FALSE);
+        if ((what & PROTECTED_DACL_SECURITY_INFORMATION) != 0) {
+            ::SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED);
+        }
+        LPWSTR text = nullptr;
+        ::ConvertSecurityDescriptorToStringSecurityDescriptorW(&descriptor, SDDL_REVISION_1,
+                                                               DACL_SECURITY_INFORMATION, &text, nullptr);
+        std::wstring rule = text != nullptr ? text : L"(unconvertible)";
+        ::LocalFree(text);
+        return rule;
+    }
+
+    std::wstring rule_;
+};
+
+// The new file gets the old one's own entries, and inherits the folder's as the old one did; a
+// DACL protected from inheriting is given whole and protected.
+TEST_F(ScheduleFile, AReplacedFileKeepsItsOwnPermissions) {
+    const struct {
+        const wchar_t* rule;
+        const wchar_t* given;
+    } cases[] = {
+        {L"D:AI(A;;FA;;;SY)(D;;FW;;;BG)(A;ID;FR;;;WD)", L"D:(A;;FA;;;SY)(D;;FW;;;BG)"},
+        {L"D:PAI(A;;FA;;;SY)(A;;FR;;;BU)", L"D:P(A;;FA;;;SY)(A;;FR;;;BU)"},
+    };
+    for (const auto& [rule, given] : cases) {
+        WriteFile(Pattern(FileSize, 31));
+        FileOfSecurity files(rule);
+
+        SaveScheduleFile(table, path, files);
+
+        EXPECT_EQ(files.givenPermissions, given);
+        EXPECT_EQ(files.moves, 1);
+        EXPECT_EQ(ReadFile(), BytesOf(table));
+    }
+}
+
+// Where the new file could not carry what the old one does, the old one is written over instead.
+TEST_F(ScheduleFile, AFileWhoseSecurityCannotBeCarriedOverIsSavedInPlace) {
+    for (const Step step : {Step::NamedSecurity, Step::SetSecurity, Step::SetBasicInformation}) {
+        WriteFile(Pattern(FileSize, 30));
+        WriteSlot(table, 1, 2, NameSlot(3), step == Step::SetSecurity ? "Хімія" : "Біологія");
+        FailingFileCalls refusing(step, ERROR_ACCESS_DENIED);
+
+        SaveScheduleFile(table, path, refusing);
+
+        EXPECT_EQ(refusing.moves, 0);
         EXPECT_EQ(ReadFile(), BytesOf(table));
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }

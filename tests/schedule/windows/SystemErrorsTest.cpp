@@ -20,7 +20,7 @@ struct WindowsErrorCase {
 
 class WindowsError : public ::testing::TestWithParam<WindowsErrorCase> {};
 
-TEST_P(WindowsError, IsTheProgramsCodeAsItStands) {
+TEST_P(WindowsError, IsTheProgramsCode) {
     const EInOutError error = InOutErrorOfWindowsError(GetParam().errorNumber);
     EXPECT_EQ(error.Code(), GetParam().code);
     EXPECT_STREQ(error.what(), GetParam().message);
@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowsErrorCase{"AccessDenied", ERROR_ACCESS_DENIED, 5, "File access denied"},
                       WindowsErrorCase{"DiskFull", ERROR_DISK_FULL, 101, "Disk full"},
                       WindowsErrorCase{"HandleDiskFull", ERROR_HANDLE_DISK_FULL, 101, "Disk full"},
+                      WindowsErrorCase{"QuotaExceeded", 1295, 101, "Disk full"}, // ERROR_DISK_QUOTA_EXCEEDED,
+                      WindowsErrorCase{"WriteProtected", ERROR_WRITE_PROTECT, 5, "File access denied"},
                       WindowsErrorCase{"SharingViolation", ERROR_SHARING_VIOLATION, 32, "I/O error 32"},
                       WindowsErrorCase{"NotSameDevice", ERROR_NOT_SAME_DEVICE, 17, "I/O error 17"},
                       WindowsErrorCase{"NetworkNameGone", ERROR_NETNAME_DELETED, 64, "I/O error 64"}),

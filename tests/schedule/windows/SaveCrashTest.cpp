@@ -1,0 +1,95 @@
+// The save killed at random moments on Windows: whatever instant TerminateProcess stops the saver,
+// "data.txt" is one whole table that a save wrote, never a mix of two or a stub, and at most one
+// leftover temporary file stands beside it until the next save clears it.
+#include "schedule/NumberedTables.h"
+#include "schedule/ScheduleFile.h"
+#include "schedule/ScheduleFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <windows.h>
+
+namespace urokolad {
+namespace {
+
+using namespace testing;
+
+// Each kill starts a process, which takes some 90 ms under Wine: half the kills of the POSIX test
+// still land both between saves and inside them many times.
+constexpr int Kills = 300;
+const std::string Leftover = "data.txt.saving";
+
+std::wstring SaverProgram() {
+    std::wstring self(MAX_PATH, L'\0');
+    self.resize(::GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
+    return (std::filesystem::path(self).parent_path() / L"save_forever.exe").wstring();
+}
+
+// Busy-waits, since Sleep counts in whole milliseconds at best.
+void WaitMicroseconds(int microseconds) {
+    LARGE_INTEGER frequency{};
+    LARGE_INTEGER start{};
+    LARGE_INTEGER now{};
+    ::QueryPerformanceFrequency(&frequency);
+    ::QueryPerformanceCounter(&start);
+    do {
+        ::QueryPerformanceCounter(&now);
+    } while ((now.QuadPart - start.QuadPart) * 1000000 < microseconds * frequency.QuadPart);
+}
+
+class SaveKilled : public ScheduleFolder {};
+
+TEST_F(SaveKilled, LeavesOneWholeSavedTableWhateverTheMoment) {
+    SaveScheduleFile(NumberedTable(0), path, *files);
+    std::uint32_t lastSaved = 0;
+    int killsWithALeftover = 0;
+    std::mt19937 random(20261215); // Fixed, so that a failure comes back on the next run.
+    std::uniform_int_distribution<int> lifetimeMicroseconds(0, 4000);
+    const std::wstring eventName = L"urokolad-save-started-" + std::to_wstring(::GetCurrentProcessId());
+    const HANDLE started = ::CreateEventW(nullptr, FALSE, FALSE, eventName.c_str());
+    ASSERT_NE(started, nullptr);
+
+    for (int kill = 0; kill < Kills && !HasFailure(); ++kill) {
+        std::wstring commandLine = L"\"" + SaverProgram() + L"\" \"" + file.wstring() + L"\" " +
+                                   std::to_wstring(lastSaved + 1) + L" " + eventName;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION saver{};
+        ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                     nullptr, &startup, &saver));
+        const HANDLE waitedFor[] = {started, saver.hProcess};
+        const DWORD firstEvent = ::WaitForMultipleObjects(2, waitedFor, FALSE, 60000);
+        ASSERT_EQ(firstEvent, WAIT_OBJECT_0) << "the saver stopped or hung before its first save";
+        WaitMicroseconds(lifetimeMicroseconds(random));
+        ::TerminateProcess(saver.hProcess, 9);
+        ::WaitForSingleObject(saver.hProcess, INFINITE);
+        DWORD exitCode = 0;
+        ::GetExitCodeProcess(saver.hProcess, &exitCode);
+        ::CloseHandle(saver.hThread);
+        ::CloseHandle(saver.hProcess);
+        ASSERT_EQ(exitCode, 9u) << "the saver stopped by itself: a save failed";
+
+        const std::uint32_t saved = NumberOfWholeTable(ReadFile());
+        EXPECT_GT(saved, lastSaved) << "the saver's first save was lost";
+        lastSaved = saved;
+        const auto entries = FolderEntries();
+        EXPECT_TRUE(entries == std::vector<std::string>{"data.txt"} ||
+                    entries == (std::vector<std::string>{"data.txt", Leftover}));
+        killsWithALeftover += entries.size() == 2 ? 1 : 0;
+    }
+    ::CloseHandle(started);
+
+    // The kills landed inside a save too, not only between saves.
+    EXPECT_GT(killsWithALeftover, 0);
+
+    SaveScheduleFile(NumberedTable(lastSaved + 1), path, *files);
+    EXPECT_EQ(NumberOfWholeTable(ReadFile()), lastSaved + 1);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
+} // namespace
+} // namespace urokolad
