@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "FailingFileCalls.h"
 #include "WindowFakes.h"
 #include "clock/TimeOfDay.h"
 #include "fixtures/Days.h"
@@ -134,6 +135,7 @@ private slots:
     void startUp_data();
     void startUp();
     void startUpOnAWeekendShowsMonday();
+    void anUnreadableFileIsReportedAndNeverSavedOver();
 
     void stepButtonsStoreTheShownDayAndShowTheNext();
     void aDoubleClickStepsOnce();
@@ -439,6 +441,30 @@ void MainWindowTest::startUpOnAWeekendShowsMonday() {
     Open();
     QCOMPARE(Label("lblDen")->text(), QStringLiteral("Серерда"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Серединна"));
+}
+
+// A file that is there but cannot be read gives its error box in place of the missing-data box, and
+// the save button then gives the same box instead of writing one typed day over a whole week.
+void MainWindowTest::anUnreadableFileIsReportedAndNeverSavedOver() {
+    const QByteArray week = CompleteFile();
+    WriteScheduleFile(week);
+    fakes_->files = testing::FailingFileCalls::DenyingAccess();
+
+    Open();
+
+    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("File access denied")});
+    QVERIFY(fakes_->boxes.information.isEmpty());
+    QCOMPARE(RowTexts(1), (QStringList{QString(), QString(), QString()}));
+    QCOMPARE(Bar("ProgressBar1")->scale(), 100);
+    QCOMPARE(Bar("ProgressBar2")->scale(), 45);
+
+    TypeCharacters(Find("edt11"), QStringLiteral("Алгебра"));
+    Click(Find<TPictureButton>("img3"));
+
+    QCOMPARE(fakes_->boxes.errors,
+             (QStringList{QStringLiteral("File access denied"), QStringLiteral("File access denied")}));
+    QVERIFY(fakes_->boxes.information.isEmpty());
+    QCOMPARE(ReadScheduleFile(), week);
 }
 
 void MainWindowTest::stepButtonsStoreTheShownDayAndShowTheNext() {

@@ -31,6 +31,11 @@ public:
 
     static constexpr int Always = -1;
 
+    // A system that lets the program open no file, as where its user may not: access denied.
+    static std::unique_ptr<FileCalls> DenyingAccess() {
+        return std::make_unique<FailingFileCalls>(Step::Open, EACCES);
+    }
+
     // The failing step fails the given number of times, then behaves as the system's.
     FailingFileCalls(Step failing, int errorNumber, int times = Always)
         : failing_(failing), errorNumber_(errorNumber), timesLeft_(times) {}
