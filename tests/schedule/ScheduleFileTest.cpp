@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -56,6 +57,20 @@ TEST_F(ScheduleFile, AReadOnlyFileLoads) {
     EXPECT_TRUE(editor->OpenScheduleFile());
     EXPECT_EQ(BytesOf(editor->Table()), content);
     EXPECT_TRUE(view.messages.empty());
+}
+
+// No write, no lock kept, no change of its modification time: the file can be removed at once.
+TEST_F(ScheduleFile, ALoadedFileIsLeftAsItWas) {
+    const std::string week = Pattern(FileSize, 3);
+    WriteFile(week);
+    const auto lastWritten = fs::last_write_time(file) - std::chrono::hours(24);
+    fs::last_write_time(file, lastWritten);
+
+    ASSERT_TRUE(editor->OpenScheduleFile());
+
+    EXPECT_EQ(fs::last_write_time(file), lastWritten);
+    EXPECT_EQ(ReadFile(), week);
+    EXPECT_TRUE(fs::remove(file));
 }
 
 class ScheduleFileOfSize : public ScheduleFile, public ::testing::WithParamInterface<std::size_t> {};
