@@ -1,6 +1,6 @@
 // A file's content on a POSIX system: read through a descriptor, where only a file that is not
-// there counts as missing; replaced through a temporary file
-// and a rename, or rewritten in place where a replacement would change what the file is.
+// there counts as missing; replaced through a temporary file and a rename, or rewritten in place
+// where a replacement would change what the file is.
 //
 // The bytes go to "<target>.saving" beside the target, are flushed to disk, and the temporary file
 // is renamed over the target. A symbolic link is followed, so the file it points to is replaced and

@@ -1,15 +1,11 @@
 // The save killed at random moments on Windows: whatever instant TerminateProcess stops the saver,
-// "data.txt" is one whole table that a save wrote, never a mix of two or a stub, and at most one
-// leftover temporary file stands beside it until the next save clears it.
-#include "schedule/NumberedTables.h"
-#include "schedule/ScheduleFile.h"
-#include "schedule/ScheduleFolder.h"
+// "data.txt" is one whole table that a save wrote, never a mix of two or a stub.
+#include "schedule/SaveKilled.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <windows.h>
 
@@ -21,7 +17,6 @@ using namespace testing;
 // Each kill starts a process, which takes some 90 ms under Wine: half the kills of the POSIX test
 // still land both between saves and inside them many times.
 constexpr int Kills = 300;
-const std::string Leftover = "data.txt.saving";
 
 std::wstring SaverProgram() {
     std::wstring self(MAX_PATH, L'\0');
@@ -41,14 +36,7 @@ void WaitMicroseconds(int microseconds) {
     } while ((now.QuadPart - start.QuadPart) * 1000000 < microseconds * frequency.QuadPart);
 }
 
-class SaveKilled : public ScheduleFolder {};
-
 TEST_F(SaveKilled, LeavesOneWholeSavedTableWhateverTheMoment) {
-    SaveScheduleFile(NumberedTable(0), path, *files);
-    std::uint32_t lastSaved = 0;
-    int killsWithALeftover = 0;
-    std::mt19937 random(20261215); // Fixed, so that a failure comes back on the next run.
-    std::uniform_int_distribution<int> lifetimeMicroseconds(0, 4000);
     const std::wstring eventName = L"urokolad-save-started-" + std::to_wstring(::GetCurrentProcessId());
     const HANDLE started = ::CreateEventW(nullptr, FALSE, FALSE, eventName.c_str());
     ASSERT_NE(started, nullptr);
@@ -64,7 +52,7 @@ TEST_F(SaveKilled, LeavesOneWholeSavedTableWhateverTheMoment) {
         const HANDLE waitedFor[] = {started, saver.hProcess};
         const DWORD firstEvent = ::WaitForMultipleObjects(2, waitedFor, FALSE, 60000);
         ASSERT_EQ(firstEvent, WAIT_OBJECT_0) << "the saver stopped or hung before its first save";
-        WaitMicroseconds(lifetimeMicroseconds(random));
+        WaitMicroseconds(RandomLifetimeMicroseconds());
         ::TerminateProcess(saver.hProcess, 9);
         ::WaitForSingleObject(saver.hProcess, INFINITE);
         DWORD exitCode = 0;
@@ -72,23 +60,10 @@ TEST_F(SaveKilled, LeavesOneWholeSavedTableWhateverTheMoment) {
         ::CloseHandle(saver.hThread);
         ::CloseHandle(saver.hProcess);
         ASSERT_EQ(exitCode, 9u) << "the saver stopped by itself: a save failed";
-
-        const std::uint32_t saved = NumberOfWholeTable(ReadFile());
-        EXPECT_GT(saved, lastSaved) << "the saver's first save was lost";
-        lastSaved = saved;
-        const auto entries = FolderEntries();
-        EXPECT_TRUE(entries == std::vector<std::string>{"data.txt"} ||
-                    entries == (std::vector<std::string>{"data.txt", Leftover}));
-        killsWithALeftover += entries.size() == 2 ? 1 : 0;
+        CheckWhatTheKillLeft(lastSaved + 1); // The saver signalled after its first save.
     }
     ::CloseHandle(started);
-
-    // The kills landed inside a save too, not only between saves.
-    EXPECT_GT(killsWithALeftover, 0);
-
-    SaveScheduleFile(NumberedTable(lastSaved + 1), path, *files);
-    EXPECT_EQ(NumberOfWholeTable(ReadFile()), lastSaved + 1);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+    CheckTheNextSaveClearsUp();
 }
 
 } // namespace
