@@ -63,16 +63,16 @@ TEST_F(ScheduleFile, AFileAnotherProgramHasOpenLoads) {
 }
 
 // Held at start-up by a program that lets nobody else in, the file is neither shown nor saved
-// over; the next start, once it is let go, loads and saves it as usual.
+// over, also once it has been let go; the next start loads and saves it as usual.
 TEST_F(ScheduleFile, AFileHeldWithoutSharingAtStartUpIsKeptForTheNextStart) {
     const std::string week = Pattern(FileSize, 25);
     WriteFile(week);
     {
         HeldByAnotherProgram holder(file, 0);
         ExpectRefused(32, "I/O error 32", [&] { editor->OpenScheduleFile(); });
-        view.editor.Rows[0].NameText = "Алгебра";
-        ExpectRefused(32, "I/O error 32", [&] { editor->Save(); });
     }
+    view.editor.Rows[0].NameText = "Алгебра";
+    ExpectRefused(32, "I/O error 32", [&] { editor->Save(); });
     EXPECT_EQ(ReadFile(), week);
 
     ScheduleEditor nextStart(view, *files, path);
