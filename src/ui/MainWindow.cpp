@@ -186,14 +186,29 @@ void MainWindow::switchClockOff() {
 
 void MainWindow::testSound() { services_.sounds.Play(WarningSoundName); }
 
+// The sound is heard only once the switch has gone through.
 void MainWindow::chooseScheduleType(int scheduleType) {
+    switchScheduleType(scheduleType);
+    services_.sounds.Play(ScheduleTypeSoundName);
+}
+
+void MainWindow::switchScheduleType(int scheduleType) {
     failures_.ForgetLastTickFailure();
     editor_.SelectScheduleType(scheduleType);
     if (clockTimer_->isActive()) {
         applyBarScales();
     }
     setWindowTitle(Caption(scheduleType));
-    services_.sounds.Play(ScheduleTypeSoundName);
+}
+
+// Each option runs as its command would, through the failure reporting.
+void MainWindow::carryOut(const StartOptions& options) {
+    if (options.scheduleType) {
+        failures_.Run([this, scheduleType = *options.scheduleType] { switchScheduleType(scheduleType); });
+    }
+    if (options.clockOn) {
+        failures_.Run([this] { switchClockOn(); });
+    }
 }
 
 // Whatever the tick wrote before a failure is shown too.

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "ClockDisplay.h"
+#include "CommandLine.h"
 #include "DayEditor.h"
 #include "FailureReporter.h"
 #include "MessageBoxes.h"
@@ -46,6 +47,10 @@ public:
     // before the window is shown.
     explicit MainWindow(WindowServices services);
 
+    // Carries out a command line's options after the start-up: the schedule type as its menu item
+    // chooses it, but without its sound, then the clock switched on.
+    void carryOut(const StartOptions& options);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -65,6 +70,7 @@ private:
     void switchClockOff();
     void testSound();
     void chooseScheduleType(int scheduleType);
+    void switchScheduleType(int scheduleType);
     void tick();
 
     void applyBarScales();

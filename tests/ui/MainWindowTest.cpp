@@ -136,6 +136,8 @@ private slots:
     void startUp();
     void startUpOnAWeekendShowsMonday();
     void anUnreadableFileIsReportedAndNeverSavedOver();
+    void startOptionsChooseTheTypeSilentlyThenSwitchTheClockOn();
+    void theClockOnOptionAfterAMissingFileReportsItsFailingTickOnce();
 
     void stepButtonsStoreTheShownDayAndShowTheNext();
     void aDoubleClickStepsOnce();
@@ -465,6 +467,33 @@ void MainWindowTest::anUnreadableFileIsReportedAndNeverSavedOver() {
              (QStringList{QStringLiteral("File access denied"), QStringLiteral("File access denied")}));
     QVERIFY(fakes_->boxes.information.isEmpty());
     QCOMPARE(ReadScheduleFile(), week);
+}
+
+void MainWindowTest::startOptionsChooseTheTypeSilentlyThenSwitchTheClockOn() {
+    WriteScheduleFile(CompleteFile());
+    Open();
+
+    Window().carryOut({2, true});
+
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
+    QCOMPARE(RowTexts(1).last(), QStringLiteral("Класна година"));
+    QVERIFY(Timer()->isActive());
+    QVERIFY(fakes_->sounds.played.isEmpty());
+    QVERIFY(fakes_->boxes.errors.isEmpty());
+}
+
+// Switched on by the command line over an empty editor, the clock fails at its ticks as it does
+// when the user switches it on by hand: one box, not one a second.
+void MainWindowTest::theClockOnOptionAfterAMissingFileReportsItsFailingTickOnce() {
+    Open();
+    QCOMPARE(fakes_->boxes.information, QStringList{MissingMessage});
+
+    Window().carryOut({{}, true});
+    Tick();
+    Tick();
+
+    QVERIFY(Timer()->isActive());
+    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
 }
 
 void MainWindowTest::stepButtonsStoreTheShownDayAndShowTheNext() {

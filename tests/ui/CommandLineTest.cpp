@@ -1,0 +1,93 @@
+// The command line: which command lines start the program with which options, and which answer
+// with the help, the version or an error, with their exit statuses.
+#include "ui/CommandLine.h"
+
+#include <QTest>
+
+#include <variant>
+
+Q_DECLARE_METATYPE(urokolad::StartOptions)
+
+namespace urokolad {
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheOptions_data();
+    void startsWithTheOptions();
+    void answersWithoutStarting_data();
+    void answersWithoutStarting();
+};
+
+void CommandLineTest::startsWithTheOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<StartOptions>("options");
+
+    QTest::newRow("none, as always") << QStringList() << StartOptions{};
+    QTest::newRow("clock on") << QStringList{"--clock-on"} << StartOptions{{}, true};
+    QTest::newRow("type 2") << QStringList{"--schedule-type", "2"} << StartOptions{2, false};
+    QTest::newRow("type 3 with =") << QStringList{"--schedule-type=3"} << StartOptions{3, false};
+    QTest::newRow("both, either order")
+        << QStringList{"--clock-on", "--schedule-type", "1"} << StartOptions{1, true};
+    QTest::newRow("one dash") << QStringList{"-clock-on"} << StartOptions{{}, true};
+}
+
+void CommandLineTest::startsWithTheOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(StartOptions, options);
+    arguments.prepend(QStringLiteral("urokolad"));
+
+    const auto parsed = ParseCommandLine(arguments);
+
+    QVERIFY(std::holds_alternative<StartOptions>(parsed));
+    QVERIFY(std::get<StartOptions>(parsed) == options);
+}
+
+void CommandLineTest::answersWithoutStarting_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("firstLine");
+
+    const QString help = QStringLiteral("Використання: urokolad [--clock-on] [--schedule-type N]");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << help;
+    QTest::newRow("short help, beside an option") << QStringList{"--clock-on", "-h"} << 0 << help;
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("Уроколад 0.1.0");
+    QTest::newRow("misspelt option") << QStringList{"--clok-on"} << 2
+                                     << QStringLiteral("urokolad: невідомий параметр «--clok-on»");
+    QTest::newRow("unknown letter") << QStringList{"-x"} << 2
+                                    << QStringLiteral("urokolad: невідомий параметр «-x»");
+    QTest::newRow("type out of range") << QStringList{"--schedule-type", "4"} << 2
+                                       << QStringLiteral("urokolad: тип розкладу «4» не від 1 до 3");
+    QTest::newRow("type not a number") << QStringList{"--schedule-type=два"} << 2
+                                       << QStringLiteral("urokolad: тип розкладу «два» не від 1 до 3");
+    QTest::newRow("type missing")
+        << QStringList{"--schedule-type"} << 2
+        << QStringLiteral("urokolad: після «--schedule-type» бракує типу розкладу, від 1 до 3");
+    QTest::newRow("value for a switch") << QStringList{"--clock-on=yes"} << 2
+                                        << QStringLiteral("urokolad: параметр «--clock-on» не має значення");
+    QTest::newRow("stray argument") << QStringList{"data.txt"} << 2
+                                    << QStringLiteral("urokolad: зайвий аргумент «data.txt»");
+}
+
+void CommandLineTest::answersWithoutStarting() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, firstLine);
+    arguments.prepend(QStringLiteral("urokolad"));
+
+    const auto parsed = ParseCommandLine(arguments);
+
+    QVERIFY(std::holds_alternative<CommandLineAnswer>(parsed));
+    const CommandLineAnswer& answer = std::get<CommandLineAnswer>(parsed);
+    QCOMPARE(answer.exitStatus, exitStatus);
+    QCOMPARE(answer.text.section(QLatin1Char('\n'), 0, 0), firstLine);
+    if (exitStatus != 0) {
+        QCOMPARE(answer.text.section(QLatin1Char('\n'), 1, 1), QStringLiteral("Довідка: urokolad --help"));
+    }
+}
+
+} // namespace urokolad
+
+QTEST_APPLESS_MAIN(urokolad::CommandLineTest)
+#include "CommandLineTest.moc"
