@@ -168,17 +168,20 @@ void MainWindow::save() { editor_.Save(); }
 
 void MainWindow::copyTimesToWeek() { editor_.CopyTimesToWeek(); }
 
-// Enabling a running timer must not restart its period, as QTimer::start would.
+// Enabling a running timer must not restart its period, as QTimer::start would. While the clock
+// is on, the computer must not fall asleep.
 void MainWindow::switchClockOn() {
     failures_.ForgetLastTickFailure();
     if (!clockTimer_->isActive()) {
         clockTimer_->start();
     }
+    services_.sleep.KeepAwake();
     clockDisplay_.showClockOn(true);
 }
 
 void MainWindow::switchClockOff() {
     clockTimer_->stop();
+    services_.sleep.AllowSleep();
     ClearLessonDisplay(display_);
     clockDisplay_.show(display_);
     clockDisplay_.showClockOn(false);

@@ -17,6 +17,7 @@
 #include "DayEditor.h"
 #include "FailureReporter.h"
 #include "MessageBoxes.h"
+#include "SleepInhibitor.h"
 #include "SoundPlayer.h"
 #include "WallClock.h"
 #include "clock/ClockTick.h"
@@ -31,11 +32,12 @@
 
 namespace urokolad {
 
-// What the window needs from outside: the boxes, the sounds, the clock, the file calls, and where
-// the schedule file lies.
+// What the window needs from outside: the boxes, the sounds, the computer kept awake, the clock,
+// the file calls, and where the schedule file lies.
 struct WindowServices {
     MessageBoxes& boxes;
     SoundPlayer& sounds;
+    SleepInhibitor& sleep;
     const WallClock& clock;
     FileCalls& files;
     std::string scheduleFilePath;

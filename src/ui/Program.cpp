@@ -39,8 +39,8 @@ Program::ApplicationSettings::ApplicationSettings(QApplication& application,
 
 Program::Program(QApplication& application)
     : settings_(application, toolkitTranslation_), files_(SystemFileCalls()),
-      sounds_(SystemSoundPlayer(BundledSoundsFolders())),
-      mainWindow_({boxes_, *sounds_, clock_, *files_, ScheduleFileName}) {}
+      sounds_(SystemSoundPlayer(BundledSoundsFolders())), sleep_(SystemSleepInhibitor()),
+      mainWindow_({boxes_, *sounds_, *sleep_, clock_, *files_, ScheduleFileName}) {}
 
 Program::~Program() = default; // Here, where the platform's file calls are a complete type.
 

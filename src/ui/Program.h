@@ -1,10 +1,11 @@
-// The program's single instances: the file calls, the boxes, the sounds, the clock and the main
-// window, made in the order of start-up. The main window's creation ends with its start-up, whose
-// boxes come up alone, before the window is shown.
+// The program's single instances: the file calls, the boxes, the sounds, the computer kept awake,
+// the clock and the main window, made in the order of start-up. The main window's creation ends with its
+// start-up, whose boxes come up alone, before the window is shown.
 #pragma once
 
 #include "MainWindow.h"
 #include "MessageBoxes.h"
+#include "SleepInhibitor.h"
 #include "SoundPlayer.h"
 #include "WallClock.h"
 
@@ -42,6 +43,7 @@ private:
     const std::unique_ptr<FileCalls> files_;
     DialogMessageBoxes boxes_;
     const std::unique_ptr<SoundPlayer> sounds_;
+    const std::unique_ptr<SleepInhibitor> sleep_; // Outlives the window, and lets go at the end.
     const WallClock clock_;
     MainWindow mainWindow_;
 };

@@ -148,6 +148,7 @@ private slots:
     void soundTestPlaysTheWarning();
     void switchingOnDoesNotRestartARunningClock();
     void switchingOffClearsTheLesson();
+    void theComputerIsKeptAwakeWhileTheClockIsOn();
 
     void aScreenReaderReadsTheEditorRowByRow();
     void controlsHaveAccessibleNamesAndDescriptions_data();
@@ -647,6 +648,20 @@ void MainWindowTest::switchingOffClearsTheLesson() {
     QCOMPARE(Bar("ProgressBar2")->minutes(), 0);
     QCOMPARE(Bar("ProgressBar1")->minutes(), 20);
     QCOMPARE(Find("panel2")->palette().color(QPalette::Window), QColor(0, 0, 255));
+}
+
+void MainWindowTest::theComputerIsKeptAwakeWhileTheClockIsOn() {
+    Open();
+    QVERIFY(!fakes_->sleep.awake);
+
+    Action("N2")->trigger();
+    QVERIFY(fakes_->sleep.awake);
+    Action("N3")->trigger();
+    QVERIFY(!fakes_->sleep.awake);
+
+    Window().carryOut({{}, true});
+    QVERIFY(fakes_->sleep.awake);
+    QCOMPARE(fakes_->sleep.keepAwakeCalls, 2);
 }
 
 QAccessibleInterface* Accessible(QObject* control) { return QAccessible::queryAccessibleInterface(control); }

@@ -1,12 +1,14 @@
-// Boxes, sounds and a clock for the window tests: the boxes and sounds record what they were asked
-// to show and play, the clock tells the time it is set to and counts its readings. WindowFakes holds
-// them with a folder of the test's own for "data.txt", and makes a window over them. The tests find
+// Boxes, sounds, a sleep inhibitor and a clock for the window tests: the boxes, sounds and
+// inhibitor record what they were asked to show, play and hold, the clock tells the time it is set
+// to and counts its readings. WindowFakes holds them with a folder of the test's own for
+// "data.txt", and makes a window over them. The tests find
 // the window's controls by their objectNames, as a script or a screen reader does.
 #pragma once
 
 #include "FileCalls.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
+#include "ui/SleepInhibitor.h"
 #include "ui/SoundPlayer.h"
 #include "ui/WallClock.h"
 
@@ -52,6 +54,19 @@ public:
     QStringList played;
 };
 
+// Whether the computer is kept awake, and how often it was asked to be.
+class RecordingSleepInhibitor : public SleepInhibitor {
+public:
+    void KeepAwake() override {
+        awake = true;
+        ++keepAwakeCalls;
+    }
+    void AllowSleep() override { awake = false; }
+
+    bool awake = false;
+    int keepAwakeCalls = 0;
+};
+
 // The clock is read once a tick, so its readings count the ticks.
 class SetClock : public WallClock {
 public:
@@ -71,12 +86,13 @@ struct WindowFakes {
     // Runs the window's start-up, which reads "data.txt" if it is there.
     std::unique_ptr<MainWindow> OpenWindow() {
         return std::make_unique<MainWindow>(
-            WindowServices{boxes, sounds, clock, *files, SchedulePath().toStdString()});
+            WindowServices{boxes, sounds, sleep, clock, *files, SchedulePath().toStdString()});
     }
 
     QTemporaryDir folder;
     RecordingBoxes boxes;
     RecordingSounds sounds;
+    RecordingSleepInhibitor sleep;
     SetClock clock;
     std::unique_ptr<FileCalls> files = SystemFileCalls();
 };
