@@ -50,7 +50,7 @@ std::variant<StartOptions, CommandLineAnswer> ParseCommandLine(const QStringList
     const QCommandLineOption clockOn(QStringLiteral("clock-on"));
     const QCommandLineOption scheduleType(QStringLiteral("schedule-type"), QString(), QStringLiteral("N"));
     parser.addOptions({help, version, clockOn, scheduleType});
-    // "--clock-on" is one option, never the letters of several.
+    // "-clock-on" with one dash is the long option too, not the letters c, l, o, c and k.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     if (!parser.parse(arguments)) {
