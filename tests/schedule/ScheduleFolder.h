@@ -139,6 +139,15 @@ protected:
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }
 
+    // One of the two above: code 0 for a file that counts as missing, else the I/O error's code.
+    void ExpectStartUpOutcome(FileCalls& startUpFiles, int code, const std::string& message) {
+        if (code == 0) {
+            ExpectStartsMissingAndSaves(startUpFiles);
+        } else {
+            ExpectStartsRefusedAndKeepsTheFile(startUpFiles, code, message);
+        }
+    }
+
     std::filesystem::path folder;
     std::filesystem::path file; // "data.txt" in the folder,
     std::string path;           // and its UTF-8 name, as the program passes it.

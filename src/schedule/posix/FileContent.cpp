@@ -90,19 +90,36 @@ void SyncFolderOf(FileCalls& files, const std::string& target) {
     }
 }
 
-// A file open for writing, closed once, also when a step fails.
-class WritableFile {
+// A file open for reading or writing, closed once, also when a step fails.
+class OpenFile {
 public:
-    WritableFile(FileCalls& files, int descriptor) : files_(files), descriptor_(descriptor) {}
-    WritableFile(const WritableFile&) = delete;
-    WritableFile& operator=(const WritableFile&) = delete;
-    ~WritableFile() {
+    OpenFile(FileCalls& files, int descriptor) : files_(files), descriptor_(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
         if (descriptor_ >= 0) {
             files_.Close(descriptor_);
         }
     }
 
     int Descriptor() const { return descriptor_; }
+
+    // Reads until the destination is full or the file ends, and gives the count of bytes read.
+    std::size_t Read(std::span<char> destination) {
+        std::size_t filled = 0;
+        while (filled < destination.size()) {
+            const ssize_t count =
+                files_.Read(descriptor_, destination.data() + filled, destination.size() - filled);
+            if (count < 0) {
+                ThrowErrno(errno);
+            }
+            if (count == 0) {
+                break;
+            }
+            filled += static_cast<std::size_t>(count);
+        }
+        return filled;
+    }
 
     void Write(std::span<const char> content) {
         const ssize_t written = files_.Write(descriptor_, content.data(), content.size());
@@ -198,7 +215,7 @@ private:
 
     FileCalls& files_;
     std::string path_;
-    std::optional<WritableFile> file_;
+    std::optional<OpenFile> file_;
     bool renamed_ = false;
 };
 
@@ -230,7 +247,7 @@ void RewriteInPlace(FileCalls& files, const std::string& target, std::span<const
     if (descriptor < 0) {
         ThrowErrno(errno);
     }
-    WritableFile file(files, descriptor);
+    OpenFile file(files, descriptor);
     file.Write(content);
     file.Truncate(content.size());
     file.SyncAndClose();
@@ -244,38 +261,6 @@ bool IsFolder(FileCalls& files, int descriptor) {
 // No such file, or no such folder on the way to it.
 bool IsMissing(int errorNumber) { return errorNumber == ENOENT || errorNumber == ENOTDIR; }
 
-// Reads until the destination is full or the file ends, and gives the count of bytes read.
-std::size_t ReadAvailableBytes(FileCalls& files, int descriptor, std::span<char> destination) {
-    std::size_t filled = 0;
-    while (filled < destination.size()) {
-        const ssize_t count =
-            files.Read(descriptor, destination.data() + filled, destination.size() - filled);
-        if (count < 0) {
-            ThrowErrno(errno);
-        }
-        if (count == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(count);
-    }
-    return filled;
-}
-
-// A file open for reading, closed once, also when a read fails.
-class ReadableFile {
-public:
-    ReadableFile(FileCalls& files, int descriptor) : files_(files), descriptor_(descriptor) {}
-    ReadableFile(const ReadableFile&) = delete;
-    ReadableFile& operator=(const ReadableFile&) = delete;
-    ~ReadableFile() { files_.Close(descriptor_); }
-
-    int Descriptor() const { return descriptor_; }
-
-private:
-    FileCalls& files_;
-    int descriptor_;
-};
-
 } // namespace
 
 bool ReadFileStart(FileCalls& files, const std::string& path, std::span<char> destination) {
@@ -287,13 +272,13 @@ bool ReadFileStart(FileCalls& files, const std::string& path, std::span<char> de
         }
         ThrowErrno(errno);
     }
-    ReadableFile file(files, descriptor);
+    OpenFile file(files, descriptor);
     if (IsFolder(files, file.Descriptor())) {
         return false;
     }
     // Read aside first, so that a read failing part way leaves the destination as it was.
     std::vector<char> bytes(destination.size());
-    const std::size_t count = ReadAvailableBytes(files, file.Descriptor(), bytes);
+    const std::size_t count = file.Read(bytes);
     std::copy_n(bytes.begin(), count, destination.begin());
     return true;
 }

@@ -118,18 +118,10 @@ struct LocalFreeDeleter {
 };
 using SecurityDescriptor = std::unique_ptr<void, LocalFreeDeleter>;
 
-std::optional<SecurityDescriptor> NamedSecurityOf(FileCalls& files, const std::wstring& path,
-                                                  SECURITY_INFORMATION what) {
+// The descriptor that the security call gives, or nothing where it fails.
+template <typename SecurityCall> std::optional<SecurityDescriptor> DescriptorFrom(SecurityCall call) {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (files.NamedSecurity(path.c_str(), what, &descriptor) != ERROR_SUCCESS) {
-        return std::nullopt;
-    }
-    return SecurityDescriptor(descriptor);
-}
-
-std::optional<SecurityDescriptor> SecurityOf(FileCalls& files, HANDLE file, SECURITY_INFORMATION what) {
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (files.Security(file, what, &descriptor) != ERROR_SUCCESS) {
+    if (call(&descriptor) != ERROR_SUCCESS) {
         return std::nullopt;
     }
     return SecurityDescriptor(descriptor);
@@ -267,8 +259,10 @@ public:
     // Gives the new file the target's owner, permissions and attributes; false where it cannot
     // have them all.
     bool TakeOverWhatTargetCarries(const std::wstring& target, DWORD targetAttributes) {
-        const auto targetSecurity =
-            NamedSecurityOf(files_, target, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION);
+        const auto targetSecurity = DescriptorFrom([&](PSECURITY_DESCRIPTOR* descriptor) {
+            return files_.NamedSecurity(target.c_str(),
+                                        OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, descriptor);
+        });
         return targetSecurity && KeepOwner(*targetSecurity) && KeepPermissions(*targetSecurity) &&
                KeepAttributes(targetAttributes);
     }
@@ -297,7 +291,9 @@ private:
     // Another owner may be given only by an administrator, or to a group that the user may own
     // files for.
     bool KeepOwner(const SecurityDescriptor& targetSecurity) {
-        const auto ownSecurity = SecurityOf(files_, file_->Handle(), OWNER_SECURITY_INFORMATION);
+        const auto ownSecurity = DescriptorFrom([&](PSECURITY_DESCRIPTOR* descriptor) {
+            return files_.Security(file_->Handle(), OWNER_SECURITY_INFORMATION, descriptor);
+        });
         if (!ownSecurity) {
             return false;
         }

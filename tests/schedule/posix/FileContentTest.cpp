@@ -43,11 +43,7 @@ class StartUpLoad : public ScheduleFolder, public ::testing::WithParamInterface<
 TEST_P(StartUpLoad, ReportsMissingOnlyForWhatIsNotThere) {
     WriteFile(Pattern(FileSize, 1));
     FailingFileCalls files(GetParam().step, GetParam().errorNumber, 1);
-    if (GetParam().code == 0) {
-        ExpectStartsMissingAndSaves(files);
-    } else {
-        ExpectStartsRefusedAndKeepsTheFile(files, GetParam().code, GetParam().message);
-    }
+    ExpectStartUpOutcome(files, GetParam().code, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -100,11 +100,7 @@ class StartUpLoad : public ScheduleFolder, public ::testing::WithParamInterface<
 TEST_P(StartUpLoad, ReportsMissingOnlyForWhatIsNotThere) {
     WriteFile(Pattern(FileSize, 26));
     FailingFileCalls files(GetParam().step, GetParam().errorNumber, GetParam().times);
-    if (GetParam().code == 0) {
-        ExpectStartsMissingAndSaves(files);
-    } else {
-        ExpectStartsRefusedAndKeepsTheFile(files, GetParam().code, GetParam().message);
-    }
+    ExpectStartUpOutcome(files, GetParam().code, GetParam().message);
 }
 
 constexpr int Always = FailingFileCalls::Always;
