@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 
 namespace urokolad {
@@ -13,6 +14,11 @@ inline constexpr std::int64_t MillisecondsPerDay = 86'400'000;
 
 inline double TimeOfDayFromMilliseconds(std::int64_t millisecondsSinceMidnight) {
     return static_cast<double>(millisecondsSinceMidnight) / static_cast<double>(MillisecondsPerDay);
+}
+
+// The whole milliseconds since midnight that a time of day stands for.
+inline std::int64_t MillisecondsSinceMidnight(double timeOfDay) {
+    return std::llround(timeOfDay * static_cast<double>(MillisecondsPerDay));
 }
 
 inline constexpr std::int64_t MillisecondsOf(int hours, int minutes, int seconds, int milliseconds) {

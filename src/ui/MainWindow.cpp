@@ -106,7 +106,7 @@ void MainWindow::createMenu() {
 void MainWindow::createClockTimer() {
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(QStringLiteral("tmr1"));
-    clockTimer_->setInterval(1000);
+    clockTimer_->setInterval(TickPeriod);
     clockTimer_->setTimerType(Qt::PreciseTimer); // A coarse timer may fire up to 5% early or late.
     // Queued, so that the tick runs outside the timer's own event: Qt does not fire a timer again
     // while its event is being handled, and the clock must go on ticking behind an error box that a
@@ -173,7 +173,7 @@ void MainWindow::copyTimesToWeek() { editor_.CopyTimesToWeek(); }
 void MainWindow::switchClockOn() {
     failures_.ForgetLastTickFailure();
     if (!clockTimer_->isActive()) {
-        clockTimer_->start();
+        clockTimer_->start(tickPacer_.Start(MillisecondsSinceMidnight(services_.clock.TimeOfDay())));
     }
     services_.sleep.KeepAwake();
     clockDisplay_.showClockOn(true);
@@ -214,11 +214,20 @@ void MainWindow::carryOut(const StartOptions& options) {
     }
 }
 
-// Whatever the tick wrote before a failure is shown too.
+// The wall clock is read once, for the pace and the tick alike. A tick left queued when the clock
+// went off must not start the timer again. Whatever the tick wrote before a failure is shown too.
 void MainWindow::tick() {
+    const double now = services_.clock.TimeOfDay();
+    const TTickPace pace = tickPacer_.Tick(MillisecondsSinceMidnight(now));
+    if (pace.RestartIn && clockTimer_->isActive()) {
+        clockTimer_->start(*pace.RestartIn);
+    }
+    if (!pace.Runs) {
+        return;
+    }
     const auto showWritten = qScopeGuard([this] { clockDisplay_.show(display_); });
-    EvaluateTick(dayEditor_->daySheet(), services_.clock.TimeOfDay(), clockDisplay_.scales().LessonScale,
-                 warningGiven_, display_, [this] { services_.sounds.Play(WarningSoundName); });
+    EvaluateTick(dayEditor_->daySheet(), now, clockDisplay_.scales().LessonScale, warningGiven_, display_,
+                 [this] { services_.sounds.Play(WarningSoundName); });
 }
 
 // Each scale reaches its bar as soon as it is set, so a failure in the second leaves the first set.

@@ -5,7 +5,8 @@
 // table, the selection and the file, and reaches the day editor, the two labels and the information
 // box through ScheduleView, which the window implements. Texts flow from a field into the table only
 // through the session's commands. Once a second the timer hands the fields' texts and the time of
-// day to EvaluateTick, which writes the clock's values; the clock display shows what changed. Every
+// day to EvaluateTick, which writes the clock's values; the clock display shows what changed. The
+// ticks come just after the wall clock's whole seconds, as TTickPacer keeps them. Every
 // command and the tick run through FailureReporter, the one place where failures reach the user.
 //
 // The controls carry the classic form's names as objectNames (edt1, img3, N11, tmr1, ...), which
@@ -21,6 +22,7 @@
 #include "SoundPlayer.h"
 #include "WallClock.h"
 #include "clock/ClockTick.h"
+#include "clock/TickPacer.h"
 #include "schedule/ScheduleEditor.h"
 #include "schedule/ScheduleView.h"
 
@@ -96,6 +98,7 @@ private:
     ClockDisplay clockDisplay_;
     DayEditor* dayEditor_;
     QTimer* clockTimer_ = nullptr;
+    TTickPacer tickPacer_; // Puts the timer's ticks on the wall clock's whole seconds.
     TWarningFlag warningGiven_ = TWarningFlag::Armed;
     TClockDisplay display_; // What the last tick wrote.
     QMargins fittedFrame_;  // The frame that the window's size was last fitted to; none at first.

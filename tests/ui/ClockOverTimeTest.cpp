@@ -46,7 +46,7 @@ qint64 At(int hours, int minutes, int seconds = 0, int milliseconds = 0) {
 }
 
 std::int64_t MillisecondsOfText(const std::string& timeText) {
-    return std::llround(ParseTimeText(timeText) * static_cast<double>(MillisecondsPerDay));
+    return MillisecondsSinceMidnight(ParseTimeText(timeText));
 }
 
 // Back-to-back lessons: row 2 starts as row 1 ends, and row 4 as row 3 ends.
@@ -235,8 +235,9 @@ void ClockOverTimeTest::aClockSetBackOrForwardClocksTheNewTime() {
     QCOMPARE(Shown(), (ShownClock{lesson, minute, dayBar, lessonBar}));
 }
 
-// With an empty editor every tick fails. The timer runs a thousand times faster than the clock's,
-// so an hour of ticks takes seconds, and each error box stays open for a while as a person's would.
+// With an empty editor every tick fails. The ticks come a thousand times faster than the clock's,
+// each a second later on the clock, so an hour of ticks takes seconds, and each error box stays
+// open for a while as a person's would.
 void ClockOverTimeTest::anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory() {
     window_ = fakes_->OpenWindow(); // No "data.txt", so the editor is empty.
     fakes_->boxes.whileErrorBoxOpen = [] {
@@ -245,8 +246,8 @@ void ClockOverTimeTest::anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory() {
         box.exec();
     };
     const auto failingTicks = [this] { return fakes_->clock.readings; };
-    Find<QTimer>("tmr1")->setInterval(1);
     Find<QAction>("N2")->trigger();
+    const testing::TickStorm storm(*window_);
 
     QTRY_VERIFY_WITH_TIMEOUT(failingTicks() >= 600, 60'000);
     const long peakAfterTenMinutes = testing::PeakResidentKilobytes();

@@ -147,6 +147,7 @@ private slots:
     void scheduleTypeSwitchWhileOnSetsTheScalesAndMayFail();
     void soundTestPlaysTheWarning();
     void switchingOnDoesNotRestartARunningClock();
+    void theTicksKeepToTheWallClocksWholeSeconds();
     void switchingOffClearsTheLesson();
     void theComputerIsKeptAwakeWhileTheClockIsOn();
 
@@ -633,6 +634,35 @@ void MainWindowTest::switchingOnDoesNotRestartARunningClock() {
     QVERIFY2(Timer()->remainingTime() <= remaining, "the period started again");
 }
 
+// The timer's period, as the tick before it set it: the first tick at the next whole second, and
+// again on the whole seconds when a tick came early or late.
+void MainWindowTest::theTicksKeepToTheWallClocksWholeSeconds() {
+    WriteScheduleFile(CompleteFile());
+    fakes_->clock.timeOfDay = TimeOfDay(8, 34, 59, 300);
+    Open();
+    Action("N2")->trigger();
+    QCOMPARE(Timer()->interval(), 705);
+
+    fakes_->clock.timeOfDay = TimeOfDay(8, 34, 59, 990); // Early: still the second switched on in.
+    Tick();
+    QCOMPARE(Timer()->interval(), 15);
+    QCOMPARE(Label("lbllurok")->text(), QString());
+
+    fakes_->clock.timeOfDay = TimeOfDay(8, 35, 0, 5);
+    Tick();
+    QCOMPARE(Timer()->interval(), 1000);
+    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("notify.wav")});
+
+    fakes_->clock.timeOfDay = TimeOfDay(8, 35, 1, 60); // Late.
+    Tick();
+    QCOMPARE(Timer()->interval(), 945);
+    QCOMPARE(Label("lblchas")->text(), QStringLiteral("36"));
+
+    Action("N3")->trigger();
+    Tick(); // One left queued when the clock went off, late again.
+    QCOMPARE(Timer()->isActive(), false);
+}
+
 void MainWindowTest::switchingOffClearsTheLesson() {
     WriteScheduleFile(CompleteFile());
     fakes_->clock.timeOfDay = TimeOfDay(8, 20);
@@ -825,8 +855,8 @@ void MainWindowTest::aFailingTickShowsWhatItWroteBeforeTheFailure() {
 void MainWindowTest::failingTicksNeverStackErrorBoxes() {
     Open(); // No file: an empty editor, so every tick fails.
     Action("N2")->trigger();
-    Timer()->setInterval(1); // A storm: many failing ticks while the box is open.
     fakes_->boxes.whileErrorBoxOpen = [] { QTest::qWait(100); };
+    const testing::TickStorm storm(Window()); // Many failing ticks while the box is open.
 
     QTRY_VERIFY_WITH_TIMEOUT(fakes_->clock.readings > 200, 5000);
 
@@ -863,7 +893,7 @@ void MainWindowTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange() {
     fakes_->clock.timeOfDay = TimeOfDay(9, 0);
     Open();
     Action("N2")->trigger();
-    Timer()->setInterval(1);
+    const testing::TickStorm storm(Window());
 
     QTRY_VERIFY_WITH_TIMEOUT(fakes_->clock.readings > 100, 5000);
     QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});

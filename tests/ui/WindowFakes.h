@@ -6,6 +6,7 @@
 #pragma once
 
 #include "FileCalls.h"
+#include "clock/TimeOfDay.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/SleepInhibitor.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -67,17 +69,22 @@ public:
     int keepAwakeCalls = 0;
 };
 
-// The clock is read once a tick, so its readings count the ticks.
+// The clock is read once a tick, so its readings count the ticks. Each reading moves it on by a
+// step, a second unless a test sets another, so that every tick shows a second of its own however
+// fast the ticks come.
 class SetClock : public WallClock {
 public:
     double TimeOfDay() const override {
         ++readings;
-        return timeOfDay;
+        const double reading = timeOfDay;
+        timeOfDay = TimeOfDayFromMilliseconds(MillisecondsSinceMidnight(timeOfDay) + stepPerReading);
+        return reading;
     }
     int Weekday() const override { return weekday; }
 
-    double timeOfDay = 0;
+    mutable double timeOfDay = 0;
     int weekday = 2;
+    std::int64_t stepPerReading = 1000; // Milliseconds; a second, as between two ticks.
     mutable int readings = 0;
 };
 
@@ -107,5 +114,20 @@ inline void Tick(QObject& window) {
     QMetaObject::invokeMethod(Find<QTimer>(window, QStringLiteral("tmr1")), "timeout");
     QCoreApplication::sendPostedEvents();
 }
+
+// Ticks as "tmr1" gives them, every millisecond while the storm lasts, in whatever event loop is
+// running, a box's included.
+class TickStorm {
+public:
+    explicit TickStorm(QObject& window) {
+        QTimer* clockTimer = Find<QTimer>(window, QStringLiteral("tmr1"));
+        QObject::connect(&storm_, &QTimer::timeout, clockTimer,
+                         [clockTimer] { QMetaObject::invokeMethod(clockTimer, "timeout"); });
+        storm_.start(1);
+    }
+
+private:
+    QTimer storm_;
+};
 
 } // namespace urokolad::testing
