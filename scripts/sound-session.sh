@@ -39,3 +39,33 @@ expect_sound_test_to_play_whole() {
     whole=$(echo "$captured > $expected - 0.05 && $captured < $expected + 0.05" | bc)
     [ "$whole" -eq 1 ] || fail "the sound was cut or stretched"
 }
+
+# Starts the given program in the work folder with the given arguments, in a time zone in which it
+# is 8:34:50, ten seconds before the example week's first warning, and records the sink from before
+# the start with the caller's onset_tool (tests/ui/sound-onset). Sets ONSET to the seconds from
+# 8:35:00 to the moment the first sound reached the capture, the sound server's latency included,
+# and leaves the sound in $work/onset.raw. Before the program is ended, a window captioned
+# $expected_caption must be on the screen, if the caller set one.
+measure_warning_onset() {
+    program_to_time=$1
+    shift
+    parec --latency-msec=10 -d capture.monitor --format=s16le --rate=44100 --channels=1 2>/dev/null |
+        "$onset_tool" "$work/onset.raw" 30 >"$work/onset" &
+    capture=$!
+    # parec may take a while to connect; the program starts once the capture has begun.
+    for _ in $(seq 100); do
+        [ "$(stat -c %s "$work/onset.raw" 2>/dev/null || echo 0)" -ge 4410 ] && break
+        sleep 0.05
+    done
+    at=$(date -u +%s)
+    TZ=$(time_zone_where_it_is 8 34 50 "$at") "$program_to_time" "$@" >"$work/program.log" 2>&1 &
+    timed_program=$!
+    wait "$capture" || fail "no sound was heard by 8:35:20"
+    if [ -n "${expected_caption:-}" ]; then
+        xdotool search --onlyvisible --name "^$expected_caption\$" >/dev/null ||
+            fail "no window captioned $expected_caption"
+    fi
+    kill "$timed_program"
+    { wait "$timed_program"; } 2>/dev/null || true # Without "Terminated" from the shell.
+    ONSET=$(echo "$(cat "$work/onset") - ($at + 10)" | bc)
+}

@@ -63,19 +63,20 @@ EXTENTS
     echo "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))"
 }
 
-# Prints a TZ value under which the local time is now HOURS:MINUTES, to the minute, so the program
-# can be shown in the middle of a lesson whatever the hour.
+# Prints a TZ value under which the local time is HOURS:MINUTES[:SECONDS] at the given moment, in
+# seconds since the epoch (now, if none is given), so the program can be shown in the middle of a
+# lesson whatever the hour. The offset keeps whole seconds, so a local second begins as a UTC one.
 time_zone_where_it_is() {
-    utc_minutes=$(($(date -u +%-H) * 60 + $(date -u +%-M)))
-    offset=$(((($1 * 60 + $2 - utc_minutes) % 1440 + 1440) % 1440))
-    [ "$offset" -gt 720 ] && offset=$((offset - 1440))
+    at=${4:-$(date -u +%s)}
+    offset=$(((($1 * 3600 + $2 * 60 + ${3:-0} - at % 86400) % 86400 + 86400) % 86400))
+    [ "$offset" -gt 43200 ] && offset=$((offset - 86400))
     # POSIX counts the offset west of UTC: east is negative.
     sign=-
     if [ "$offset" -lt 0 ]; then
         sign=+
         offset=$((-offset))
     fi
-    printf 'LESSON%s%d:%02d' "$sign" $((offset / 60)) $((offset % 60))
+    printf 'LESSON%s%d:%02d:%02d' "$sign" $((offset / 3600)) $((offset / 60 % 60)) $((offset % 60))
 }
 
 # Presses Return in the program's box that is open, after a click that gives it the focus (with no
