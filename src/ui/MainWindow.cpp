@@ -214,6 +214,32 @@ void MainWindow::carryOut(const StartOptions& options) {
     }
 }
 
+void MainWindow::carryOutHandedOver(const StartOptions& options) {
+    if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
+    waitingOptions_.push_back(options);
+    carryOutWaitingOptions();
+}
+
+// A box's answer comes first; the options run once the last box has gone.
+void MainWindow::carryOutWaitingOptions() {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        connect(box, &QObject::destroyed, this, &MainWindow::carryOutWaitingOptions, Qt::QueuedConnection);
+        return;
+    }
+    for (const StartOptions& options : std::exchange(waitingOptions_, {})) {
+        if (options.scheduleType) {
+            failures_.Run([this, scheduleType = *options.scheduleType] { chooseScheduleType(scheduleType); });
+        }
+        if (options.clockOn && !clockTimer_->isActive()) {
+            failures_.Run([this] { switchClockOn(); });
+        }
+    }
+}
+
 // The wall clock is read once, for the pace and the tick alike. A tick left queued when the clock
 // went off must not start the timer again. Whatever the tick wrote before a failure is shown too.
 void MainWindow::tick() {

@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <string>
+#include <vector>
 
 namespace urokolad {
 
@@ -55,6 +56,11 @@ public:
     // chooses it, but without its sound, then the clock switched on.
     void carryOut(const StartOptions& options);
 
+    // Carries out the options that a later start for the same schedule file handed over: the
+    // window comes to the front, the schedule type is chosen as from the menu, with its sound, and
+    // the clock is switched on if it is off. While a box is open they wait until it has closed.
+    void carryOutHandedOver(const StartOptions& options);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -77,6 +83,7 @@ private:
     void switchScheduleType(int scheduleType);
     void tick();
 
+    void carryOutWaitingOptions();
     void applyBarScales();
     void fitOuterSizeToFrame();
     // The command, run through the failure reporting.
@@ -98,7 +105,8 @@ private:
     ClockDisplay clockDisplay_;
     DayEditor* dayEditor_;
     QTimer* clockTimer_ = nullptr;
-    TTickPacer tickPacer_; // Puts the timer's ticks on the wall clock's whole seconds.
+    TTickPacer tickPacer_;                     // Puts the timer's ticks on the wall clock's whole seconds.
+    std::vector<StartOptions> waitingOptions_; // Handed over while a box was open.
     TWarningFlag warningGiven_ = TWarningFlag::Armed;
     TClockDisplay display_; // What the last tick wrote.
     QMargins fittedFrame_;  // The frame that the window's size was last fitted to; none at first.

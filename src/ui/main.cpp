@@ -1,12 +1,24 @@
-// The program entry: the application, the command line, the program's single instances, the
-// message loop. Closing the window ends the program at once; nothing is asked and nothing is saved.
+// The program entry: the application, the command line, the one running copy for the schedule
+// file, the program's single instances, the message loop. Closing the window ends the program at
+// once; nothing is asked and nothing is saved.
 #include "CommandLine.h"
 #include "Program.h"
+#include "SingleCopy.h"
+#include "schedule/ScheduleFile.h"
 
 #include <QApplication>
 #include <QStringList>
 
 #include <variant>
+
+namespace {
+
+// A copy for the same schedule file holds its name but does not answer: a second clock would ring
+// twice, so this start ends with a word of why.
+const urokolad::CommandLineAnswer NoAnswerFromRunningCopy{
+    QStringLiteral("urokolad: Уроколад для цієї теки вже запущено, але він не відповідає.\n"), 1};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -20,8 +32,21 @@ int main(int argc, char* argv[]) {
         urokolad::ShowCommandLineAnswer(*answer);
         return answer->exitStatus;
     }
+    const auto& options = std::get<urokolad::StartOptions>(parsed);
+    auto claim = urokolad::ClaimScheduleFile(QString::fromStdString(urokolad::ScheduleFileName), options);
+    if (const auto* laterStart = std::get_if<urokolad::LaterStart>(&claim)) {
+        if (*laterStart == urokolad::LaterStart::NoAnswer) {
+            urokolad::ShowCommandLineAnswer(NoAnswerFromRunningCopy);
+            return NoAnswerFromRunningCopy.exitStatus;
+        }
+        return 0;
+    }
+    const auto runningCopy = std::move(std::get<std::unique_ptr<urokolad::RunningCopy>>(claim));
     urokolad::Program program(application);
-    program.mainWindow().carryOut(std::get<urokolad::StartOptions>(parsed));
-    program.mainWindow().show();
+    urokolad::MainWindow& window = program.mainWindow();
+    window.carryOut(options);
+    window.show();
+    runningCopy->HandOptionsTo(
+        [&window](const urokolad::StartOptions& handed) { window.carryOutHandedOver(handed); });
     return application.exec();
 }

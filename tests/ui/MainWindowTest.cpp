@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -138,6 +139,8 @@ private slots:
     void anUnreadableFileIsReportedAndNeverSavedOver();
     void startOptionsChooseTheTypeSilentlyThenSwitchTheClockOn();
     void theClockOnOptionAfterAMissingFileReportsItsFailingTickOnce();
+    void handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHasClosed();
+    void aHandedOverClockOnLeavesARunningClockAlone();
 
     void stepButtonsStoreTheShownDayAndShowTheNext();
     void aDoubleClickStepsOnce();
@@ -496,6 +499,38 @@ void MainWindowTest::theClockOnOptionAfterAMissingFileReportsItsFailingTickOnce(
 
     QVERIFY(Timer()->isActive());
     QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
+}
+
+// A later start's options: the type is chosen as from the menu, with its sound, and the clock goes
+// on, but not while a box waits for its answer.
+void MainWindowTest::handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHasClosed() {
+    WriteScheduleFile(CompleteFile());
+    Open();
+    auto box = std::make_unique<QDialog>(&Window());
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+
+    Window().carryOutHandedOver({3, true});
+    QCoreApplication::processEvents();
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
+    QVERIFY(!Timer()->isActive());
+
+    box.reset();
+    QTRY_VERIFY(Timer()->isActive());
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 3"));
+    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("newemail.wav")});
+}
+
+void MainWindowTest::aHandedOverClockOnLeavesARunningClockAlone() {
+    WriteScheduleFile(CompleteFile());
+    Open();
+    Window().carryOut({{}, true});
+
+    Window().carryOutHandedOver({{}, true});
+    Window().carryOutHandedOver({});
+
+    QCOMPARE(fakes_->sleep.keepAwakeCalls, 1);
+    QVERIFY(fakes_->sounds.played.isEmpty());
 }
 
 void MainWindowTest::stepButtonsStoreTheShownDayAndShowTheNext() {

@@ -1,0 +1,127 @@
+// One running copy per schedule file: the name that copies of one file share, the messages a later
+// start sends, and the handing over itself on the platform's own channel, the later start in a
+// thread of its own as it would be in a process of its own.
+#include "ui/SingleCopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <future>
+#include <optional>
+#include <variant>
+
+Q_DECLARE_METATYPE(urokolad::StartOptions)
+Q_DECLARE_METATYPE(std::optional<urokolad::StartOptions>)
+
+namespace urokolad {
+namespace {
+
+// A name of the test's own, so that a program running on the same machine is never reached.
+QString TestCopyName() { return QStringLiteral("urokolad-test-%1").arg(QCoreApplication::applicationPid()); }
+
+// The later start, run in a thread while this one's event loop answers it.
+LaterStart LaterStartHanding(const QString& name, const StartOptions& options) {
+    std::future<CopyClaim> laterStart =
+        std::async(std::launch::async, [&] { return ClaimCopyName(name, OptionsMessage(options)); });
+    while (laterStart.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+        QCoreApplication::processEvents();
+    }
+    CopyClaim claim = laterStart.get();
+    if (!std::holds_alternative<LaterStart>(claim)) {
+        qFatal("the later start became a running copy of its own");
+    }
+    return std::get<LaterStart>(claim);
+}
+
+} // namespace
+
+class SingleCopyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copiesOfOneFileShareTheirName();
+    void messagesCarryTheOptions_data();
+    void messagesCarryTheOptions();
+    void laterStartsHandTheirOptionsToTheRunningCopy();
+    void theNameIsFreeOnceTheRunningCopyHasEnded();
+};
+
+void SingleCopyTest::copiesOfOneFileShareTheirName() {
+    QTemporaryDir top;
+    QVERIFY(QDir(top.path()).mkpath(QStringLiteral("школа/розклад")));
+    QVERIFY(QDir(top.path()).mkpath(QStringLiteral("інша")));
+    // Where the system makes real links (Windows makes shortcuts of them), a link is followed.
+    const QString link = top.filePath(QStringLiteral("посилання"));
+    const bool linked =
+        QFile::link(top.filePath(QStringLiteral("школа/розклад")), link) && QFileInfo(link).isSymbolicLink();
+    const QString name = CopyName(top.filePath(QStringLiteral("школа/розклад/data.txt")));
+
+    QVERIFY(name.startsWith(QStringLiteral("urokolad-")));
+    QCOMPARE(CopyName(top.filePath(QStringLiteral("школа/розклад/../розклад/data.txt"))), name);
+    if (linked) {
+        QCOMPARE(CopyName(top.filePath(QStringLiteral("посилання/data.txt"))), name);
+    }
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(top.filePath(QStringLiteral("школа/розклад")));
+    QCOMPARE(CopyName(QStringLiteral("data.txt")), name);
+    QFile created(QStringLiteral("data.txt")); // The name stays once the file exists.
+    QVERIFY(created.open(QIODevice::WriteOnly));
+    QCOMPARE(CopyName(QStringLiteral("data.txt")), name);
+    QDir::setCurrent(before);
+    QVERIFY(CopyName(top.filePath(QStringLiteral("інша/data.txt"))) != name);
+}
+
+void SingleCopyTest::messagesCarryTheOptions_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<std::optional<StartOptions>>("options");
+
+    QTest::newRow("none") << OptionsMessage({}) << std::optional(StartOptions{});
+    QTest::newRow("clock on") << OptionsMessage({{}, true}) << std::optional(StartOptions{{}, true});
+    QTest::newRow("type 3, clock on") << OptionsMessage({3, true}) << std::optional(StartOptions{3, true});
+    QTest::newRow("type out of range") << QByteArray("--schedule-type 4\n") << std::optional<StartOptions>();
+    QTest::newRow("help asks for no start") << QByteArray("--help\n") << std::optional<StartOptions>();
+    QTest::newRow("words of no option") << QByteArray("rm -rf /\n") << std::optional<StartOptions>();
+    QTest::newRow("line unended") << QByteArray("--clock-on") << std::optional<StartOptions>();
+    QTest::newRow("too long") << QByteArray(MaxMessageSize, ' ') + '\n' << std::optional<StartOptions>();
+}
+
+void SingleCopyTest::messagesCarryTheOptions() {
+    QFETCH(QByteArray, message);
+    QFETCH(std::optional<StartOptions>, options);
+
+    QVERIFY(ReadOptionsMessage(message) == options);
+}
+
+// Options that come before the window takes them wait for it.
+void SingleCopyTest::laterStartsHandTheirOptionsToTheRunningCopy() {
+    CopyClaim first = ClaimCopyName(TestCopyName(), OptionsMessage({}));
+    QVERIFY(std::holds_alternative<std::unique_ptr<RunningCopy>>(first));
+    RunningCopy& running = *std::get<std::unique_ptr<RunningCopy>>(first);
+
+    QCOMPARE(LaterStartHanding(TestCopyName(), {3, false}), LaterStart::HandedOver);
+    std::vector<StartOptions> received;
+    running.HandOptionsTo([&](const StartOptions& options) { received.push_back(options); });
+    QCOMPARE(received.size(), 1u);
+    QVERIFY((received[0] == StartOptions{3, false}));
+
+    QCOMPARE(LaterStartHanding(TestCopyName(), {{}, true}), LaterStart::HandedOver);
+    QCOMPARE(received.size(), 2u);
+    QVERIFY((received[1] == StartOptions{{}, true}));
+}
+
+void SingleCopyTest::theNameIsFreeOnceTheRunningCopyHasEnded() {
+    {
+        const CopyClaim first = ClaimCopyName(TestCopyName(), OptionsMessage({}));
+        QVERIFY(std::holds_alternative<std::unique_ptr<RunningCopy>>(first));
+    }
+    const CopyClaim next = ClaimCopyName(TestCopyName(), OptionsMessage({}));
+    QVERIFY(std::holds_alternative<std::unique_ptr<RunningCopy>>(next));
+}
+
+} // namespace urokolad
+
+QTEST_GUILESS_MAIN(urokolad::SingleCopyTest)
+#include "SingleCopyTest.moc"
