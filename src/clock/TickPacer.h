@@ -14,8 +14,8 @@
 
 namespace urokolad {
 
-inline constexpr int TickPeriod = 1000;    // Milliseconds.
-inline constexpr int TickPhase = 5;        // Milliseconds after the whole second, never before it.
+inline constexpr int TickPeriod = 1000;     // Milliseconds.
+inline constexpr int TickPhase = 5;         // Milliseconds after the whole second, never before it.
 inline constexpr int TickDriftAllowed = 20; // Milliseconds later than the phase before it is set again.
 
 // What one tick does.

@@ -29,7 +29,9 @@ constexpr std::int64_t At(int hours, int minutes, int seconds = 0, int milliseco
 constexpr TTickPace Kept{.Runs = true, .RestartIn = std::nullopt};
 constexpr TTickPace BackToThePeriod{.Runs = true, .RestartIn = TickPeriod};
 constexpr TTickPace RunsThenRestartsIn(int milliseconds) { return {.Runs = true, .RestartIn = milliseconds}; }
-constexpr TTickPace WaitsThenRestartsIn(int milliseconds) { return {.Runs = false, .RestartIn = milliseconds}; }
+constexpr TTickPace WaitsThenRestartsIn(int milliseconds) {
+    return {.Runs = false, .RestartIn = milliseconds};
+}
 
 struct StartCase {
     const char* name;
@@ -106,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                           {At(7, 0, 1, 5), BackToThePeriod}}},
         TickSequenceCase{"TheWallClockSetForwardByWholeSecondsKeepsThePhase",
                          {{At(8, 0, 1, 5), BackToThePeriod}, {At(9, 0, 2, 5), Kept}}},
-        TickSequenceCase{"AcrossMidnight",
-                         {{At(8, 0, 1, 5), BackToThePeriod}, {At(23, 59, 59, 5), Kept}, {At(0, 0, 0, 5), Kept}}}),
+        TickSequenceCase{
+            "AcrossMidnight",
+            {{At(8, 0, 1, 5), BackToThePeriod}, {At(23, 59, 59, 5), Kept}, {At(0, 0, 0, 5), Kept}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The window's timer over hours of a wall clock of the test's own. The machine's time runs in
@@ -157,7 +160,8 @@ private:
     }
 
     void ApplyJumpsUpTo(std::int64_t machineMicroseconds) {
-        while (jumps_ < static_cast<int>(plannedJumps_.size()) && plannedJumps_[jumps_].at <= machineMicroseconds) {
+        while (jumps_ < static_cast<int>(plannedJumps_.size()) &&
+               plannedJumps_[jumps_].at <= machineMicroseconds) {
             wallOffset_ += plannedJumps_[jumps_].byMilliseconds;
             ++jumps_;
         }

@@ -4,8 +4,8 @@
 // Paths are UTF-16, as the system's own.
 #pragma once
 
-#include <memory>
 #include <windows.h>
+#include <memory>
 
 namespace urokolad {
 

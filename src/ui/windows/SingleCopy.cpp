@@ -12,11 +12,11 @@
 #include <QDeadlineTimer>
 #include <QWinEventNotifier>
 
+#include <windows.h>
 #include <optional>
 #include <sddl.h>
 #include <string>
 #include <vector>
-#include <windows.h>
 
 namespace urokolad {
 namespace {

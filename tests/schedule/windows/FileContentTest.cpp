@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
-#include <windows.h>
 // After windows.h, which it builds on.
 #include <sddl.h>
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <windows.h>
 
 namespace urokolad {
 namespace {

@@ -5,11 +5,11 @@
 #include "schedule/NumberedTables.h"
 #include "schedule/ScheduleFile.h"
 
+#include <windows.h>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <windows.h>
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 4) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
 #include <ostream>
 #include <string>
-#include <windows.h>
 
 namespace urokolad {
 namespace {
