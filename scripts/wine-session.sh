@@ -11,6 +11,9 @@ end_wine_session() {
 }
 trap end_wine_session EXIT
 wineboot --init >/dev/null 2>&1
+# Windows 10, as a school's computer is: Wine 8 starts a prefix as Windows 7, which the installer
+# refuses.
+wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
 wineserver --wait
 
 # The C: drive of the prefix, as a Linux path.

@@ -2,7 +2,7 @@
 # window benchmarks, the screenshots). Makes a work folder, starts an Xvfb on a free display, exports
 # DISPLAY and a private XDG_RUNTIME_DIR, and on exit ends every process listed in started_pids and
 # removes the work folder. With window_manager=openbox set before sourcing, openbox frames the
-# windows, as on a desktop.
+# windows, as on a desktop, and with reserved_bottom set too it keeps a strip free as a panel would.
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -33,7 +33,14 @@ DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
 if [ "${window_manager:-}" = openbox ]; then
-    # Its own empty configuration folder, so that only Debian's defaults apply.
+    # Its own configuration folder, so that only Debian's defaults apply; with reserved_bottom set,
+    # openbox keeps that many pixels at the screen's bottom free of windows, as a panel or a task
+    # bar does, and says so in _NET_WORKAREA.
+    if [ -n "${reserved_bottom:-}" ]; then
+        mkdir -p "$work/config/openbox"
+        sed "/<margins>/,/<\/margins>/s|<bottom>0</bottom>|<bottom>$reserved_bottom</bottom>|" \
+            /etc/xdg/openbox/rc.xml >"$work/config/openbox/rc.xml"
+    fi
     XDG_CONFIG_HOME="$work/config" openbox --sm-disable >/dev/null 2>&1 &
     started_pids="$started_pids $!"
     for _ in $(seq 100); do

@@ -1,6 +1,8 @@
 // Colours, fonts, panels and labels of the classic form.
 #include "Look.h"
 
+#include "SansSerifFace.h"
+
 #include <QPalette>
 
 namespace urokolad {
@@ -18,12 +20,12 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold = false) {
 
 } // namespace
 
-QFont WindowFont() { return PixelFont(QStringLiteral("MS Sans Serif"), 11); }
+QFont WindowFont() { return PixelFont(SansSerifFamily(), 11); }
 QFont FieldFont() { return PixelFont(QStringLiteral("Courier New"), 24); }
 QFont LessonFont() { return PixelFont(QStringLiteral("Times New Roman"), 32); }
 QFont MinuteFont() { return PixelFont(QStringLiteral("Times New Roman"), 67, true); }
-QFont WeekdayFont() { return PixelFont(QStringLiteral("MS Sans Serif"), 19); }
-QFont FooterFont() { return PixelFont(QStringLiteral("MS Sans Serif"), 16); }
+QFont WeekdayFont() { return PixelFont(SansSerifFamily(), 19); }
+QFont FooterFont() { return PixelFont(SansSerifFamily(), 16); }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();

@@ -5,12 +5,14 @@
 #include "Footer.h"
 #include "Look.h"
 #include "PictureButtons.h"
+#include "ScreenFit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
 
@@ -40,8 +42,7 @@ MainWindow::MainWindow(WindowServices services)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption(1));
     setFont(WindowFont());
-    move(WindowPlace);
-    resize(WindowOuterSize);
+    placeWithinScreen();
 
     CreatePictureButtons(dayEditor_,
                          {guarded([this] { showPreviousDay(); }), guarded([this] { showNextDay(); }),
@@ -126,8 +127,14 @@ void MainWindow::fitOuterSizeToFrame() {
         return;
     }
     fittedFrame_ = platformWindow->frameMargins();
-    resize(WindowOuterSize.shrunkBy(fittedFrame_));
-    move(WindowPlace);
+    placeWithinScreen();
+}
+
+// The classic size and place, as far as the screen's available area holds them.
+void MainWindow::placeWithinScreen() {
+    const QRect outer = FitWithin(QRect(WindowPlace, WindowOuterSize), screen()->availableGeometry());
+    resize(outer.size().shrunkBy(fittedFrame_));
+    move(outer.topLeft());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

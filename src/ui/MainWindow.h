@@ -86,6 +86,7 @@ private:
     void carryOutWaitingOptions();
     void applyBarScales();
     void fitOuterSizeToFrame();
+    void placeWithinScreen();
     // The command, run through the failure reporting.
     template <typename Command> auto guarded(Command command) {
         return [this, command] { failures_.Run(command); };

@@ -3,8 +3,8 @@
 
 #include "FileCalls.h"
 #include "ProgramFolders.h"
+#include "SansSerifFace.h"
 
-#include <QFont>
 #include <QIcon>
 #include <QLocale>
 
@@ -33,8 +33,7 @@ Program::ApplicationSettings::ApplicationSettings(QApplication& application,
     application.setWindowIcon(ProgramIcon());
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(UROKOLAD_APP_ID));
-    // A sans face of the family that the other two classic faces resolve to.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    SubstituteSansSerifFace();
 }
 
 Program::Program(QApplication& application)

@@ -8,6 +8,7 @@
 #include "ui/PictureButton.h"
 #include "ui/Program.h"
 #include "ui/ProgressBar.h"
+#include "ui/SansSerifFace.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -244,12 +245,9 @@ void MainWindowTest::fontsAndColours_data() {
                             << "Times New Roman" << 32 << false << windowText;
     QTest::newRow("minute") << "lblchas"
                             << "Times New Roman" << 67 << true << QColor(0, 0, 128);
-    QTest::newRow("weekday") << "lblDen"
-                             << "MS Sans Serif" << 19 << false << QColor(255, 255, 255);
-    QTest::newRow("credit") << "lbl1"
-                            << "MS Sans Serif" << 16 << false << windowText;
-    QTest::newRow("feedback") << "lbl2"
-                              << "MS Sans Serif" << 16 << false << windowText;
+    QTest::newRow("weekday") << "lblDen" << SansSerifFamily() << 19 << false << QColor(255, 255, 255);
+    QTest::newRow("credit") << "lbl1" << SansSerifFamily() << 16 << false << windowText;
+    QTest::newRow("feedback") << "lbl2" << SansSerifFamily() << 16 << false << windowText;
 }
 
 void MainWindowTest::fontsAndColours() {
