@@ -12,7 +12,9 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace urokolad {
 namespace {

@@ -13,9 +13,12 @@
 #include <QWinEventNotifier>
 
 #include <windows.h>
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <sddl.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace urokolad {
