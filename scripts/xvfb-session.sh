@@ -70,6 +70,28 @@ EXTENTS
     echo "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))"
 }
 
+# Sets area_x, area_y, area_width and area_height to the area that windows may use, in the screen's
+# pixels, as the window manager tells it for the first desktop (it tells one for each).
+read_free_area() {
+    IFS=, read -r area_x area_y area_width area_height <<AREA
+$(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | tr -d ' ' | cut -d, -f1-4)
+AREA
+}
+
+# Sets outer to the outer geometry of the window with the given id and place to its position, and
+# fails unless it lies within the free area that read_free_area read, to within the given pixels
+# (a window placed in device-independent pixels at a fractional scale may round one past it); the
+# caller defines fail.
+expect_within_free_area() {
+    outer=$(outer_geometry "$1")
+    size=${outer%%+*}
+    place=${outer#*+}
+    [ "${place%+*}" -ge "$area_x" ] && [ "${place#*+}" -ge "$area_y" ] &&
+        [ $((${place%+*} + ${size%x*})) -le $((area_x + area_width + $2)) ] &&
+        [ $((${place#*+} + ${size#*x})) -le $((area_y + area_height + $2)) ] ||
+        fail "the window $outer reaches out of the free area ${area_width}x${area_height}+$area_x+$area_y"
+}
+
 # Prints a TZ value under which the local time is HOURS:MINUTES[:SECONDS] at the given moment, in
 # seconds since the epoch (now, if none is given), so the program can be shown in the middle of a
 # lesson whatever the hour. The offset keeps whole seconds, so a local second begins as a UTC one.

@@ -211,14 +211,8 @@ void MainWindow::switchScheduleType(int scheduleType) {
     setWindowTitle(Caption(scheduleType));
 }
 
-// Each option runs as its command would, through the failure reporting.
 void MainWindow::carryOut(const StartOptions& options) {
-    if (options.scheduleType) {
-        failures_.Run([this, scheduleType = *options.scheduleType] { switchScheduleType(scheduleType); });
-    }
-    if (options.clockOn) {
-        failures_.Run([this] { switchClockOn(); });
-    }
+    runOptions(options, &MainWindow::switchScheduleType);
 }
 
 void MainWindow::carryOutHandedOver(const StartOptions& options) {
@@ -234,16 +228,24 @@ void MainWindow::carryOutHandedOver(const StartOptions& options) {
 // A box's answer comes first; the options run once the last box has gone.
 void MainWindow::carryOutWaitingOptions() {
     if (QWidget* box = QApplication::activeModalWidget()) {
-        connect(box, &QObject::destroyed, this, &MainWindow::carryOutWaitingOptions, Qt::QueuedConnection);
+        connect(box, &QObject::destroyed, this, &MainWindow::carryOutWaitingOptions,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
         return;
     }
     for (const StartOptions& options : std::exchange(waitingOptions_, {})) {
-        if (options.scheduleType) {
-            failures_.Run([this, scheduleType = *options.scheduleType] { chooseScheduleType(scheduleType); });
-        }
-        if (options.clockOn && !clockTimer_->isActive()) {
-            failures_.Run([this] { switchClockOn(); });
-        }
+        runOptions(options, &MainWindow::chooseScheduleType);
+    }
+}
+
+// Each option runs as its command would, through the failure reporting: the schedule type by the
+// given switch, then the clock, which is switched on only where it is off.
+void MainWindow::runOptions(const StartOptions& options, void (MainWindow::*switchType)(int)) {
+    if (options.scheduleType) {
+        failures_.Run(
+            [this, switchType, scheduleType = *options.scheduleType] { (this->*switchType)(scheduleType); });
+    }
+    if (options.clockOn && !clockTimer_->isActive()) {
+        failures_.Run([this] { switchClockOn(); });
     }
 }
 

@@ -84,6 +84,7 @@ private:
     void tick();
 
     void carryOutWaitingOptions();
+    void runOptions(const StartOptions& options, void (MainWindow::*switchType)(int));
     void applyBarScales();
     void fitOuterSizeToFrame();
     void placeWithinScreen();
