@@ -41,7 +41,7 @@ build: $(BUILD_DIR)/CMakeCache.txt
 
 # The program keeps its schedule in "data.txt" in the folder it runs in: here, the repository's top.
 run: build
-	$(BUILD_DIR)/src/ui/urokolad
+	$(BUILD_DIR)/bin/urokolad
 
 test: test-plain test-sanitized test-fuzz test-windows
 

@@ -1,11 +1,14 @@
-// The program's start-up as its entry makes it, with the probe of its first frame.
+// The program's start-up as its entry runs it, command line and running copy included, with the
+// probe of its first frame.
 #include "FirstFrameProbe.h"
-#include "ui/Program.h"
+#include "app/Startup.h"
+
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    urokolad::Program program(application);
-    urokolad::bench::FirstFrameProbe probe(program.mainWindow());
-    program.mainWindow().show();
-    return application.exec();
+    std::unique_ptr<urokolad::bench::FirstFrameProbe> probe;
+    return urokolad::RunProgram(application, [&probe](QWidget& window) {
+        probe = std::make_unique<urokolad::bench::FirstFrameProbe>(window);
+    });
 }

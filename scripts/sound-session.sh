@@ -42,7 +42,7 @@ expect_sound_test_to_play_whole() {
 
 # Starts the given program in the work folder with the given arguments, in a time zone in which it
 # is 8:34:50, ten seconds before the example week's first warning, and records the sink from before
-# the start with the caller's onset_tool (tests/ui/sound-onset). Sets ONSET to the seconds from
+# the start with the caller's onset_tool (scripts/sound-onset). Sets ONSET to the seconds from
 # 8:35:00 to the moment the first sound reached the capture, the sound server's latency included,
 # and leaves the sound in $work/onset.raw. Before the program is ended, a window captioned
 # $expected_caption must be on the screen, if the caller set one.

@@ -1,12 +1,11 @@
 // The day editor's panel, label and fields.
-#include "DayEditor.h"
+#include "ui/DayEditor.h"
 
-#include "KeyFilters.h"
-#include "Look.h"
+#include "ui/KeyFilters.h"
+#include "ui/Look.h"
+#include "ui/ScheduleText.h"
 #include "schedule/ScheduleTable.h"
 #include "schedule/Selection.h"
-
-#include <string_view>
 
 namespace urokolad {
 namespace {
@@ -20,13 +19,13 @@ constexpr const char* FieldNames[LessonRowCount][3] = {
     {"edt17", "edt19", "edt21"},
 };
 
-TEdit* CreateField(QWidget* panel, int row, Column column) {
+TextField* CreateField(QWidget* panel, int row, Column column) {
     constexpr int Left[] = {16, 104, 192};
     constexpr int Width[] = {81, 81, 185};
     constexpr const char* Role[] = {"початок", "кінець", "назва"};
     const auto index = static_cast<std::size_t>(column);
 
-    auto* field = new TEdit(panel);
+    auto* field = new TextField(panel);
     field->setObjectName(QString::fromLatin1(FieldNames[row - 1][index]));
     field->setGeometry(Left[index], 40 + 48 * (row - 1), Width[index], 35);
     field->setFont(FieldFont());
@@ -51,8 +50,7 @@ DayEditor::DayEditor(QWidget* surface) : QFrame(surface) {
     dayNameLabel_ = CreateLabel(this, QStringLiteral("lblDen"), QRect(123, 8, 0, 24), WeekdayFont());
     dayNameLabel_->setAccessibleDescription(QStringLiteral("День тижня в редакторі"));
     SetTextColour(dayNameLabel_, White);
-    const std::string_view monday = DayNames[FirstWeekday];
-    showDayName(QString::fromUtf8(monday.data(), static_cast<qsizetype>(monday.size())));
+    showDayName(FromUtf8(DayNames[FirstWeekday]));
 
     for (int row = 1; row <= LessonRowCount; ++row) {
         rows_[static_cast<std::size_t>(row - 1)] = {CreateField(this, row, Column::Start),
@@ -64,15 +62,15 @@ DayEditor::DayEditor(QWidget* surface) : QFrame(surface) {
 TDaySheet DayEditor::daySheet() const {
     TDaySheet sheet;
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        sheet.Rows[row] = {rows_[row].start->text().toStdString(), rows_[row].end->text().toStdString(),
-                           rows_[row].name->text().toStdString()};
+        sheet.Rows[row] = {ToUtf8(rows_[row].start->text()), ToUtf8(rows_[row].end->text()),
+                           ToUtf8(rows_[row].name->text())};
     }
     return sheet;
 }
 
 void DayEditor::showDaySheet(const TDaySheet& sheet) {
-    const auto show = [](TEdit* field, const std::string& text) {
-        field->setText(QString::fromStdString(text));
+    const auto show = [](TextField* field, const std::string& text) {
+        field->setText(FromUtf8(text));
         field->setCursorPosition(0);
     };
     for (std::size_t row = 0; row < rows_.size(); ++row) {
@@ -86,7 +84,7 @@ void DayEditor::showDayName(const QString& dayName) { dayNameLabel_->setCaption(
 
 void DayEditor::setEditedHandler(const std::function<void()>& handler) {
     for (const Row& row : rows_) {
-        for (TEdit* field : {row.start, row.end, row.name}) {
+        for (TextField* field : {row.start, row.end, row.name}) {
             connect(field, &QLineEdit::textEdited, this, handler);
         }
     }

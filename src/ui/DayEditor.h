@@ -7,8 +7,8 @@
 // this panel too, but are a part of their own.
 #pragma once
 
-#include "Label.h"
-#include "TextField.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/TextField.h"
 #include "schedule/DaySheet.h"
 
 #include <QFrame>
@@ -28,17 +28,17 @@ public:
     void showDayName(const QString& dayName);
     // Runs when the user has changed a field's text, by typing, pasting or undoing.
     void setEditedHandler(const std::function<void()>& handler);
-    TEdit* firstField() const { return rows_.front().start; }
+    TextField* firstField() const { return rows_.front().start; }
 
 private:
     struct Row {
-        TEdit* start;
-        TEdit* end;
-        TEdit* name;
+        TextField* start;
+        TextField* end;
+        TextField* name;
     };
 
     std::array<Row, LessonRowCount> rows_{};
-    TLabel* dayNameLabel_;
+    Label* dayNameLabel_;
 };
 
 } // namespace urokolad

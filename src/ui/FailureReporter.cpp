@@ -1,5 +1,5 @@
 // Reporting a failure in the error box, one box at a time, and a lasting tick failure once.
-#include "FailureReporter.h"
+#include "ui/FailureReporter.h"
 
 #include <QScopeGuard>
 

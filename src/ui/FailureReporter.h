@@ -10,7 +10,7 @@
 // and take the clicks meant for the menu. Failures of the other handlers are shown every time.
 #pragma once
 
-#include "MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
 #include <QString>
 

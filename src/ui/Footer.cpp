@@ -1,7 +1,9 @@
 // The footer's two labels.
-#include "Footer.h"
+#include "ui/Footer.h"
 
-#include "Look.h"
+#include "ui/Look.h"
+
+#include "BuildInfo.h"
 
 namespace urokolad {
 
@@ -10,7 +12,7 @@ void CreateFooter(QWidget* surface) {
         ->setCaption(QStringLiteral("Розробка: команда програми «Уроколад»"));
     CreateLabel(surface, QStringLiteral("lbl2"), QRect(80, 616, 0, 20), FooterFont())
         ->setCaption(QStringLiteral("Побажання та пропозиції пишіть на ") +
-                     QStringLiteral(UROKOLAD_CONTACT_ADDRESS));
+                     QString::fromUtf8(BuildInfo::ContactAddress));
 }
 
 } // namespace urokolad

@@ -1,5 +1,5 @@
 // The key filter rules of the time fields.
-#include "KeyFilters.h"
+#include "ui/KeyFilters.h"
 
 namespace urokolad {
 

@@ -1,7 +1,7 @@
 // Colours, fonts, panels and labels of the classic form.
-#include "Look.h"
+#include "ui/Look.h"
 
-#include "SansSerifFace.h"
+#include "ui/SansSerifFace.h"
 
 #include <QPalette>
 
@@ -54,8 +54,8 @@ QFrame* CreatePanel(QWidget* parent, const QString& name, QRect place, const QCo
     return panel;
 }
 
-TLabel* CreateLabel(QWidget* parent, const QString& name, QRect placeWithHeight, const QFont& font) {
-    auto* label = new TLabel(parent, placeWithHeight);
+Label* CreateLabel(QWidget* parent, const QString& name, QRect placeWithHeight, const QFont& font) {
+    auto* label = new Label(parent, placeWithHeight);
     label->setObjectName(name);
     label->setFont(font);
     return label;

@@ -2,7 +2,7 @@
 // parts are built of.
 #pragma once
 
-#include "Label.h"
+#include "ui/controls/Label.h"
 
 #include <QColor>
 #include <QFont>
@@ -32,6 +32,6 @@ void SetBackground(QWidget* widget, const QColor& colour);
 void StylePanel(QFrame* panel, const QString& name, QRect place, const QColor& colour);
 QFrame* CreatePanel(QWidget* parent, const QString& name, QRect place, const QColor& colour);
 // Width 0 in the place: the label follows its text.
-TLabel* CreateLabel(QWidget* parent, const QString& name, QRect placeWithHeight, const QFont& font);
+Label* CreateLabel(QWidget* parent, const QString& name, QRect placeWithHeight, const QFont& font);
 
 } // namespace urokolad

@@ -1,5 +1,5 @@
 // The information and error dialogs.
-#include "MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,14 +1,14 @@
 // The picture buttons, placed under the editor's seven rows.
-#include "PictureButtons.h"
+#include "ui/PictureButtons.h"
 
-#include "PictureButton.h"
+#include "ui/controls/PictureButton.h"
 
 namespace urokolad {
 namespace {
 
 void CreateButton(QWidget* panel, const char* name, int left, const QString& picture, const QString& toolTip,
                   const std::function<void()>& command) {
-    auto* button = new TPictureButton(panel, QRect(left, 368, 72, 73), picture, toolTip);
+    auto* button = new PictureButton(panel, QRect(left, 368, 72, 73), picture, toolTip);
     button->setObjectName(QString::fromLatin1(name));
     button->setClickHandler(command);
 }

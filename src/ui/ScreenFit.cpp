@@ -1,5 +1,5 @@
 // Fitting the window to the screen's available area.
-#include "ScreenFit.h"
+#include "ui/ScreenFit.h"
 
 #include <algorithm>
 

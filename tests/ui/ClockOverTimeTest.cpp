@@ -7,7 +7,7 @@
 #include "fixtures/PeakMemory.h"
 #include "schedule/DaySheetOperations.h"
 #include "ui/MainWindow.h"
-#include "ui/ProgressBar.h"
+#include "ui/controls/ProgressBar.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -108,7 +108,7 @@ private:
     }
     ShownClock Shown() {
         return {Find<QLabel>("lbllurok")->text(), Find<QLabel>("lblchas")->text(),
-                Find<TProgressBar>("ProgressBar1")->minutes(), Find<TProgressBar>("ProgressBar2")->minutes()};
+                Find<ProgressBar>("ProgressBar1")->minutes(), Find<ProgressBar>("ProgressBar2")->minutes()};
     }
     // One tick at the given time; gives whether the warning sounded.
     bool TickAt(std::int64_t millisecondsSinceMidnight) {

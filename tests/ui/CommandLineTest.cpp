@@ -1,6 +1,6 @@
 // The command line: which command lines start the program with which options, and which answer
 // with the help, the version or an error, with their exit statuses.
-#include "ui/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QTest>
 

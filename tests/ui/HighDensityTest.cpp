@@ -2,7 +2,7 @@
 // the pictures enlarged smoothly and the icon drawn at the size it is shown.
 #include "WindowFakes.h"
 #include "ui/MainWindow.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 #include <QApplication>
 #include <QSet>

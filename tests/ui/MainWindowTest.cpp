@@ -1,13 +1,17 @@
 #include "ui/MainWindow.h"
 
+#include "app/StartOptionsInbox.h"
+
+#include "BuildInfo.h"
+
 #include "FailingFileCalls.h"
 #include "WindowFakes.h"
 #include "clock/TimeOfDay.h"
 #include "fixtures/Days.h"
 #include "schedule/DaySheetOperations.h"
-#include "ui/PictureButton.h"
-#include "ui/Program.h"
-#include "ui/ProgressBar.h"
+#include "ui/controls/PictureButton.h"
+#include "app/Program.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/SansSerifFace.h"
 
 #include <QAccessible>
@@ -88,7 +92,7 @@ private:
     QString SchedulePath() const { return fakes_->SchedulePath(); }
     // The table as the save button writes it.
     TScheduleTable SavedTable() {
-        Click(Find<TPictureButton>("img3"));
+        Click(Find<PictureButton>("img3"));
         TScheduleTable saved{};
         const QByteArray bytes = ReadScheduleFile();
         std::memcpy(&saved, bytes.constData(), std::min<std::size_t>(sizeof saved, bytes.size()));
@@ -96,12 +100,20 @@ private:
     }
 
     void Open() { window_ = fakes_->OpenWindow(); }
+    // Start options as the program's start posts them, to the window's inbox.
+    void Post(const StartOptions& options, StartOptionsFrom from) {
+        if (!inbox_) {
+            inbox_ = std::make_unique<StartOptionsInbox>();
+            inbox_->deliverTo(Window());
+        }
+        inbox_->post(options, from);
+    }
     MainWindow& Window() { return *window_; }
     template <typename Control = QWidget> Control* Find(const QString& name) {
         return testing::Find<Control>(Window(), name);
     }
-    TLabel* Label(const QString& name) { return Find<TLabel>(name); }
-    TProgressBar* Bar(const QString& name) { return Find<TProgressBar>(name); }
+    Label* LabelNamed(const QString& name) { return Find<Label>(name); }
+    ProgressBar* Bar(const QString& name) { return Find<ProgressBar>(name); }
     QAction* Action(const QString& name) { return Find<QAction>(name); }
     QTimer* Timer() { return Find<QTimer>(QStringLiteral("tmr1")); }
     void Tick() { testing::Tick(Window()); }
@@ -110,10 +122,11 @@ private:
         const auto& fields = EditorFields[row - 1];
         return {Text(fields[0]), Text(fields[1]), Text(fields[2])};
     }
-    void Click(TPictureButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(36, 36)); }
+    void Click(PictureButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(36, 36)); }
 
     std::unique_ptr<testing::WindowFakes> fakes_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<StartOptionsInbox> inbox_;
 
 private slots:
     void init() {
@@ -121,7 +134,10 @@ private slots:
         fakes_->clock.timeOfDay = TimeOfDay(7, 0);
         fakes_->clock.weekday = 2;
     }
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        inbox_.reset();
+        window_.reset();
+    }
 
     void controlsStandInTheirPlaces_data();
     void controlsStandInTheirPlaces();
@@ -291,7 +307,7 @@ void MainWindowTest::windowHasItsCaptionMenuAndOuterSize() {
                  QStringLiteral("Hj1=Робота[N2=Увімкнути,N3=Вимкнути,N4=Тест звуку]"),
                  QStringLiteral("N1=Розклад[N11=1 тип розкладу,N21=2 тип розкладу,N31=3 тип розкладу]")}));
     QCOMPARE(Find<QLabel>("lbl2")->text(),
-             QStringLiteral("Побажання та пропозиції пишіть на " UROKOLAD_CONTACT_ADDRESS));
+             QStringLiteral("Побажання та пропозиції пишіть на ") + QString::fromUtf8(BuildInfo::ContactAddress));
 }
 
 void MainWindowTest::tabWalksTheFieldsRowByRowAndWraps() {
@@ -427,7 +443,7 @@ void MainWindowTest::startUp() {
     QCOMPARE(Bar("ProgressBar1")->scale(), dayScale);
     QCOMPARE(Bar("ProgressBar2")->scale(), lessonScale);
     QCOMPARE(Bar("ProgressBar1")->minutes(), 0);
-    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Понеділок"));
+    QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Понеділок"));
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
     QCOMPARE(Timer()->isActive(), false);
     QVERIFY(fakes_->sounds.played.isEmpty());
@@ -438,13 +454,13 @@ void MainWindowTest::startUpOnAWeekendShowsMonday() {
         CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 4, NameSlot(1), "Серединна"); }));
     fakes_->clock.weekday = 7;
     Open();
-    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Понеділок"));
+    QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Понеділок"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Математика")); // Monday's rows, not Wednesday's.
 
     window_.reset();
     fakes_->clock.weekday = 4;
     Open();
-    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Серерда"));
+    QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Серерда"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Серединна"));
 }
 
@@ -464,7 +480,7 @@ void MainWindowTest::anUnreadableFileIsReportedAndNeverSavedOver() {
     QCOMPARE(Bar("ProgressBar2")->scale(), 45);
 
     TypeCharacters(Find("edt11"), QStringLiteral("Алгебра"));
-    Click(Find<TPictureButton>("img3"));
+    Click(Find<PictureButton>("img3"));
 
     QCOMPARE(fakes_->boxes.errors,
              (QStringList{QStringLiteral("File access denied"), QStringLiteral("File access denied")}));
@@ -476,7 +492,7 @@ void MainWindowTest::startOptionsChooseTheTypeSilentlyThenSwitchTheClockOn() {
     WriteScheduleFile(CompleteFile());
     Open();
 
-    Window().carryOut({2, true});
+    Post({2, true}, StartOptionsFrom::CommandLine);
 
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Класна година"));
@@ -491,7 +507,7 @@ void MainWindowTest::theClockOnOptionAfterAMissingFileReportsItsFailingTickOnce(
     Open();
     QCOMPARE(fakes_->boxes.information, QStringList{MissingMessage});
 
-    Window().carryOut({{}, true});
+    Post({{}, true}, StartOptionsFrom::CommandLine);
     Tick();
     Tick();
 
@@ -508,7 +524,7 @@ void MainWindowTest::handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHasClosed(
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
 
-    Window().carryOutHandedOver({3, true});
+    Post({3, true}, StartOptionsFrom::LaterStart);
     QCoreApplication::processEvents();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
     QVERIFY(!Timer()->isActive());
@@ -522,10 +538,10 @@ void MainWindowTest::handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHasClosed(
 void MainWindowTest::aHandedOverClockOnLeavesARunningClockAlone() {
     WriteScheduleFile(CompleteFile());
     Open();
-    Window().carryOut({{}, true});
+    Post({{}, true}, StartOptionsFrom::CommandLine);
 
-    Window().carryOutHandedOver({{}, true});
-    Window().carryOutHandedOver({});
+    Post({{}, true}, StartOptionsFrom::LaterStart);
+    Post({}, StartOptionsFrom::LaterStart);
 
     QCOMPARE(fakes_->sleep.keepAwakeCalls, 1);
     QVERIFY(fakes_->sounds.played.isEmpty());
@@ -535,22 +551,22 @@ void MainWindowTest::stepButtonsStoreTheShownDayAndShowTheNext() {
     WriteScheduleFile(
         CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 3, NameSlot(1), "Алгебра"); }));
     Open();
-    Label("lbllurok")->setCaption(QStringLiteral("Перерва"));
+    LabelNamed("lbllurok")->setCaption(QStringLiteral("Перерва"));
     Find<QLineEdit>("edt11")->setText(QStringLiteral("Геометрія"));
 
-    Click(Find<TPictureButton>("img1"));
+    Click(Find<PictureButton>("img1"));
 
-    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Вівторок"));
+    QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Вівторок"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Алгебра"));
-    QCOMPARE(Label("lbllurok")->text(), QString());
+    QCOMPARE(LabelNamed("lbllurok")->text(), QString());
     QCOMPARE(ReadSlot(SavedTable(), 1, 2, NameSlot(1)), "Геометрія");
 
-    Click(Find<TPictureButton>("img2"));
-    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Понеділок"));
+    Click(Find<PictureButton>("img2"));
+    QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Понеділок"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Геометрія"));
 
-    Click(Find<TPictureButton>("img2")); // Monday has no previous day.
-    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Понеділок"));
+    Click(Find<PictureButton>("img2")); // Monday has no previous day.
+    QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Понеділок"));
 }
 
 void MainWindowTest::aDoubleClickStepsOnce() {
@@ -564,17 +580,17 @@ void MainWindowTest::aDoubleClickStepsOnce() {
          {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, centre, Find<TPictureButton>("img1")->mapToGlobal(centre), Qt::LeftButton,
+        QMouseEvent event(type, centre, Find<PictureButton>("img1")->mapToGlobal(centre), Qt::LeftButton,
                           held, Qt::NoModifier);
-        QApplication::sendEvent(Find<TPictureButton>("img1"), &event);
+        QApplication::sendEvent(Find<PictureButton>("img1"), &event);
     }
 
-    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Вівторок"));
+    QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Вівторок"));
 
     // A press outside the picture and a release over it is no click either.
     QTest::mousePress(Find("Panel1"), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(Find<TPictureButton>("img1"), Qt::LeftButton, {}, QPoint(36, 36));
-    QCOMPARE(Label("lblDen")->text(), QStringLiteral("Вівторок"));
+    QTest::mouseRelease(Find<PictureButton>("img1"), Qt::LeftButton, {}, QPoint(36, 36));
+    QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Вівторок"));
 }
 
 void MainWindowTest::saveButtonWritesWhatTheUserSees() {
@@ -582,12 +598,12 @@ void MainWindowTest::saveButtonWritesWhatTheUserSees() {
     WriteScheduleFile(original);
     Open();
 
-    Click(Find<TPictureButton>("img3"));
+    Click(Find<PictureButton>("img3"));
     QCOMPARE(ReadScheduleFile(), original);
     QCOMPARE(fakes_->boxes.information, QStringList{QStringLiteral("Данні збережено у файл data.txt")});
 
     Find<QLineEdit>("edt12")->setText(QStringLiteral("Астрономія"));
-    Click(Find<TPictureButton>("img3"));
+    Click(Find<PictureButton>("img3"));
     TScheduleTable saved{};
     std::memcpy(&saved, ReadScheduleFile().constData(), sizeof saved);
     QCOMPARE(ReadSlot(saved, 1, 2, NameSlot(2)), "Астрономія");
@@ -598,7 +614,7 @@ void MainWindowTest::copyButtonCopiesTheTimesToTheWeek() {
     Open();
     Find<QLineEdit>("edt1")->setText(QStringLiteral("8:30"));
 
-    Click(Find<TPictureButton>("img4"));
+    Click(Find<PictureButton>("img4"));
 
     QCOMPARE(fakes_->boxes.information,
              QStringList{QStringLiteral("Розклад дзвінків скопійовано по поточному дню")});
@@ -679,7 +695,7 @@ void MainWindowTest::theTicksKeepToTheWallClocksWholeSeconds() {
     fakes_->clock.timeOfDay = TimeOfDay(8, 34, 59, 990); // Early: still the second switched on in.
     Tick();
     QCOMPARE(Timer()->interval(), 15);
-    QCOMPARE(Label("lbllurok")->text(), QString());
+    QCOMPARE(LabelNamed("lbllurok")->text(), QString());
 
     fakes_->clock.timeOfDay = TimeOfDay(8, 35, 0, 5);
     Tick();
@@ -689,7 +705,7 @@ void MainWindowTest::theTicksKeepToTheWallClocksWholeSeconds() {
     fakes_->clock.timeOfDay = TimeOfDay(8, 35, 1, 60); // Late.
     Tick();
     QCOMPARE(Timer()->interval(), 945);
-    QCOMPARE(Label("lblchas")->text(), QStringLiteral("36"));
+    QCOMPARE(LabelNamed("lblchas")->text(), QStringLiteral("36"));
 
     Action("N3")->trigger();
     Tick(); // One left queued when the clock went off, late again.
@@ -706,8 +722,8 @@ void MainWindowTest::switchingOffClearsTheLesson() {
     Action("N3")->trigger();
 
     QCOMPARE(Timer()->isActive(), false);
-    QCOMPARE(Label("lbllurok")->text(), QString());
-    QCOMPARE(Label("lblchas")->text(), QString());
+    QCOMPARE(LabelNamed("lbllurok")->text(), QString());
+    QCOMPARE(LabelNamed("lblchas")->text(), QString());
     QCOMPARE(Bar("ProgressBar2")->minutes(), 0);
     QCOMPARE(Bar("ProgressBar1")->minutes(), 20);
     QCOMPARE(Find("panel2")->palette().color(QPalette::Window), QColor(0, 0, 255));
@@ -722,7 +738,7 @@ void MainWindowTest::theComputerIsKeptAwakeWhileTheClockIsOn() {
     Action("N3")->trigger();
     QVERIFY(!fakes_->sleep.awake);
 
-    Window().carryOut({{}, true});
+    Post({{}, true}, StartOptionsFrom::CommandLine);
     QVERIFY(fakes_->sleep.awake);
     QCOMPARE(fakes_->sleep.keepAwakeCalls, 2);
 }
@@ -818,9 +834,9 @@ void MainWindowTest::aTickShowsTheLessonAndSoundsTheWarning() {
     Open();
     Action("N2")->trigger();
 
-    QTRY_COMPARE_WITH_TIMEOUT(Label("lbllurok")->text(), QStringLiteral("Математика"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(LabelNamed("lbllurok")->text(), QStringLiteral("Математика"), 3000);
 
-    QCOMPARE(Label("lblchas")->text(), QStringLiteral("36"));
+    QCOMPARE(LabelNamed("lblchas")->text(), QStringLiteral("36"));
     QCOMPARE(Bar("ProgressBar1")->minutes(), 35);
     QCOMPARE(Bar("ProgressBar2")->minutes(), 35);
     QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("notify.wav")});
@@ -829,8 +845,8 @@ void MainWindowTest::aTickShowsTheLessonAndSoundsTheWarning() {
 
     fakes_->clock.timeOfDay = TimeOfDay(8, 50);
     Tick();
-    QCOMPARE(Label("lbllurok")->text(), QStringLiteral("Перерва"));
-    QCOMPARE(Label("lblchas")->text(), QString());
+    QCOMPARE(LabelNamed("lbllurok")->text(), QStringLiteral("Перерва"));
+    QCOMPARE(LabelNamed("lblchas")->text(), QString());
     fakes_->clock.timeOfDay = TimeOfDay(9, 30); // Armed by the break: the second lesson's warning.
     Tick();
     QCOMPARE(fakes_->sounds.played.size(), 2);
@@ -856,7 +872,7 @@ void MainWindowTest::aTickThatChangesNothingRepaintsNothing() {
     QTest::qWait(50);
     PaintCounter counter;
     for (QWidget* control :
-         {static_cast<QWidget*>(Label("lbllurok")), static_cast<QWidget*>(Label("lblchas")),
+         {static_cast<QWidget*>(LabelNamed("lbllurok")), static_cast<QWidget*>(LabelNamed("lblchas")),
           static_cast<QWidget*>(Bar("ProgressBar1")), static_cast<QWidget*>(Bar("ProgressBar2"))}) {
         control->installEventFilter(&counter);
     }
@@ -880,7 +896,7 @@ void MainWindowTest::aFailingTickShowsWhatItWroteBeforeTheFailure() {
     QTRY_COMPARE_WITH_TIMEOUT(fakes_->boxes.errors.size(), 1, 3000);
 
     QCOMPARE(fakes_->boxes.errors.first(), QStringLiteral("'' is not a valid time"));
-    QCOMPARE(Label("lbllurok")->text(), QStringLiteral("Українська мова"));
+    QCOMPARE(LabelNamed("lbllurok")->text(), QStringLiteral("Українська мова"));
     QCOMPARE(Bar("ProgressBar1")->minutes(), 60);
     QVERIFY(Timer()->isActive());
 }
@@ -941,7 +957,7 @@ void MainWindowTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange() {
              fakes_->clock.timeOfDay = TimeOfDay(9, 0);
          }},
         {"switch on", [&] { Action("N2")->trigger(); }},
-        {"next day", [&] { Click(Find<TPictureButton>("img1")); }},
+        {"next day", [&] { Click(Find<PictureButton>("img1")); }},
         {"schedule type", [&] { Action("N21")->trigger(); }},
         {"other failure", [&] { Find<QLineEdit>("edt16")->setText(QStringLiteral("9:6x")); }},
     };
@@ -962,10 +978,10 @@ void MainWindowTest::aLongLessonNameRunsToTheWindowsEdge() {
     Open();
     Window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&Window()));
-    Label("lbllurok")->setCaption(QString(60, u'Ш'));
+    LabelNamed("lbllurok")->setCaption(QString(60, u'Ш'));
 
-    const QRect shown = Label("lbllurok")->visibleRegion().boundingRect();
-    const QPoint rightEdge = Label("lbllurok")->mapTo(&Window(), shown.topRight());
+    const QRect shown = LabelNamed("lbllurok")->visibleRegion().boundingRect();
+    const QPoint rightEdge = LabelNamed("lbllurok")->mapTo(&Window(), shown.topRight());
     QCOMPARE(rightEdge.x(), Window().width() - 1);
 
     Window().resize(400, 400); // Smaller than the controls: scroll bars, and nothing moves.

@@ -1,7 +1,7 @@
 // One running copy per schedule file: the name that copies of one file share, the messages a later
 // start sends, and the handing over itself on the platform's own channel, the later start in a
 // thread of its own as it would be in a process of its own.
-#include "ui/SingleCopy.h"
+#include "app/RunningCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +25,7 @@ QString TestCopyName() { return QStringLiteral("urokolad-test-%1").arg(QCoreAppl
 // The later start, run in a thread while this one's event loop answers it.
 LaterStart LaterStartHanding(const QString& name, const StartOptions& options) {
     std::future<CopyClaim> laterStart =
-        std::async(std::launch::async, [&] { return ClaimCopyName(name, OptionsMessage(options)); });
+        std::async(std::launch::async, [&] { return ClaimCopyName(name, OptionsMessage(options), {}); });
     while (laterStart.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
         QCoreApplication::processEvents();
     }
@@ -95,15 +95,13 @@ void SingleCopyTest::messagesCarryTheOptions() {
     QVERIFY(ReadOptionsMessage(message) == options);
 }
 
-// Options that come before the window takes them wait for it.
 void SingleCopyTest::laterStartsHandTheirOptionsToTheRunningCopy() {
-    CopyClaim first = ClaimCopyName(TestCopyName(), OptionsMessage({}));
+    std::vector<StartOptions> received;
+    const CopyClaim first = ClaimCopyName(TestCopyName(), OptionsMessage({}),
+                                          [&](const StartOptions& options) { received.push_back(options); });
     QVERIFY(std::holds_alternative<std::unique_ptr<RunningCopy>>(first));
-    RunningCopy& running = *std::get<std::unique_ptr<RunningCopy>>(first);
 
     QCOMPARE(LaterStartHanding(TestCopyName(), {3, false}), LaterStart::HandedOver);
-    std::vector<StartOptions> received;
-    running.HandOptionsTo([&](const StartOptions& options) { received.push_back(options); });
     QCOMPARE(received.size(), 1u);
     QVERIFY((received[0] == StartOptions{3, false}));
 
@@ -114,10 +112,10 @@ void SingleCopyTest::laterStartsHandTheirOptionsToTheRunningCopy() {
 
 void SingleCopyTest::theNameIsFreeOnceTheRunningCopyHasEnded() {
     {
-        const CopyClaim first = ClaimCopyName(TestCopyName(), OptionsMessage({}));
+        const CopyClaim first = ClaimCopyName(TestCopyName(), OptionsMessage({}), {});
         QVERIFY(std::holds_alternative<std::unique_ptr<RunningCopy>>(first));
     }
-    const CopyClaim next = ClaimCopyName(TestCopyName(), OptionsMessage({}));
+    const CopyClaim next = ClaimCopyName(TestCopyName(), OptionsMessage({}), {});
     QVERIFY(std::holds_alternative<std::unique_ptr<RunningCopy>>(next));
 }
 

@@ -9,9 +9,9 @@
 #include "clock/TimeOfDay.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
-#include "ui/SleepInhibitor.h"
-#include "ui/SoundPlayer.h"
-#include "ui/WallClock.h"
+#include "system/SleepInhibitor.h"
+#include "system/SoundPlayer.h"
+#include "system/WallClock.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -49,9 +49,7 @@ public:
 
 class RecordingSounds : public SoundPlayer {
 public:
-    void Play(std::string_view soundName) override {
-        played << QString::fromUtf8(soundName.data(), static_cast<qsizetype>(soundName.size()));
-    }
+    void Play(const QString& soundName) override { played << soundName; }
 
     QStringList played;
 };

@@ -1,11 +1,11 @@
-#include "ui/CaretBlink.h"
-#include "ui/JpegDecoder.h"
+#include "ui/CaretBlinkTimeout.h"
+#include "ui/controls/JpegDecoder.h"
 #include "ui/KeyFilters.h"
 #include "ui/MessageBoxes.h"
-#include "ui/PictureButton.h"
-#include "ui/ProgressBar.h"
+#include "ui/controls/PictureButton.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/ScreenFit.h"
-#include "ui/SoundPlayer.h"
+#include "system/SoundPlayer.h"
 
 #include <QDialog>
 #include <QFile>
@@ -264,7 +264,7 @@ void WindowPartsTest::barDrawsAPositionAboveItsMaximumFull() {
     QFETCH(bool, bottomFilled);
     QFETCH(bool, topFilled);
     const QColor blue(0, 0, 255);
-    TProgressBar bar(nullptr, 45);
+    ProgressBar bar(nullptr, 45);
     bar.resize(41, 497);
     bar.setBarColour(blue);
     bar.setScale(maximum);
@@ -278,7 +278,7 @@ void WindowPartsTest::barDrawsAPositionAboveItsMaximumFull() {
 }
 
 void WindowPartsTest::barKeepsItsPositionWhenItsScaleChanges() {
-    TProgressBar bar(nullptr, 45);
+    ProgressBar bar(nullptr, 45);
     QCOMPARE(bar.minutes(), 0);
     QCOMPARE(bar.value(), 0);
 
@@ -310,7 +310,7 @@ void WindowPartsTest::picturesDecodeToBaselineImagesOfTheirSize() {
 
 void WindowPartsTest::aPictureIsDecodedTheFirstTimeItIsDrawn() {
     QWidget panel;
-    TPictureButton button(&panel, QRect(0, 0, 72, 73), QStringLiteral(":/pictures/save.jpg"),
+    PictureButton button(&panel, QRect(0, 0, 72, 73), QStringLiteral(":/pictures/save.jpg"),
                           QStringLiteral("Зберегти данні"));
     QCOMPARE(button.isPictureDecoded(), false);
 
@@ -334,9 +334,9 @@ void WindowPartsTest::withNoAudioDeviceASoundIsSilent() {
     const int savedError = ::dup(STDERR_FILENO);
     ::dup2(errors.handle(), STDERR_FILENO);
 
-    const std::unique_ptr<SoundPlayer> player = SystemSoundPlayer({QStringLiteral("/nonexistent")});
-    player->Play("notify.wav");
-    player->Play("newemail.wav");
+    const std::unique_ptr<SoundPlayer> player = SystemSoundPlayer({QStringLiteral("/nonexistent")}, [] {});
+    player->Play(QStringLiteral("notify.wav"));
+    player->Play(QStringLiteral("newemail.wav"));
 
     ::dup2(savedError, STDERR_FILENO);
     ::close(savedError);

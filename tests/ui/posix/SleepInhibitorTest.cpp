@@ -3,7 +3,9 @@
 // session bus, all started by the test itself: each hold is taken once however often it is asked
 // for, and given back when the clock goes off and when the program ends; with no bus the clock
 // runs and nothing is said.
-#include "ui/SleepInhibitor.h"
+#include "system/SleepInhibitor.h"
+
+#include "BuildInfo.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -109,7 +111,7 @@ void ClearCalls(const MockedSessionService& mocked) {
 
 const QString PowerManagementInhibit = QStringLiteral("Inhibit(Уроколад,Годинник уроків увімкнено)");
 const QString GnomeSessionInhibit =
-    QStringLiteral("Inhibit(" UROKOLAD_APP_ID ",0,Годинник уроків увімкнено,4)");
+    QStringLiteral("Inhibit(%1,0,Годинник уроків увімкнено,4)").arg(QString::fromUtf8(BuildInfo::AppId));
 
 } // namespace
 

@@ -1,0 +1,85 @@
+// Parsing the command line with QCommandLineParser; the texts are the program's own, in Ukrainian.
+#include "app/CommandLine.h"
+
+#include "BuildInfo.h"
+
+#include <QCommandLineParser>
+
+namespace urokolad {
+namespace {
+
+const QString Help =
+    QStringLiteral("Використання: urokolad [--clock-on] [--schedule-type N]\n"
+                   "Уроколад: годинник уроків і розклад дзвоників школи.\n"
+                   "\n"
+                   "  --clock-on           увімкнути годинник одразу після запуску\n"
+                   "  --schedule-type N    почати з типу розкладу N, від 1 до 3\n"
+                   "  -h, --help           показати цю довідку\n"
+                   "  -v, --version        показати версію\n"
+                   "\n"
+                   "Розклад зберігається у файлі data.txt у теці, з якої запущено програму.\n"
+                   "Якщо для цієї теки програму вже запущено, параметри виконує вона.\n");
+
+const QString Version = QStringLiteral("Уроколад %1\n").arg(QString::fromUtf8(BuildInfo::Version));
+
+CommandLineAnswer Wrong(const QString& what) {
+    return {QStringLiteral("urokolad: %1\nДовідка: urokolad --help\n").arg(what), 2};
+}
+
+// QCommandLineParser tells its faults in English; the three it finds are told here in the
+// program's words: an unknown option, a value given to an option that takes none, and a missing
+// schedule type.
+CommandLineAnswer ParseFault(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().first();
+        return Wrong(QStringLiteral("невідомий параметр «%1%2»")
+                         .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+    }
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1Char('-')) && argument.contains(QLatin1Char('='))) {
+            return Wrong(QStringLiteral("параметр «%1» не має значення")
+                             .arg(argument.section(QLatin1Char('='), 0, 0)));
+        }
+    }
+    return Wrong(QStringLiteral("після «--schedule-type» бракує типу розкладу, від 1 до 3"));
+}
+
+} // namespace
+
+std::variant<StartOptions, CommandLineAnswer> ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption clockOn(QStringLiteral("clock-on"));
+    const QCommandLineOption scheduleType(QStringLiteral("schedule-type"), QString(), QStringLiteral("N"));
+    parser.addOptions({help, version, clockOn, scheduleType});
+    // "-clock-on" with one dash is the long option too, not the letters c, l, o, c and k.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
+    if (!parser.parse(arguments)) {
+        return ParseFault(parser, arguments);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Wrong(QStringLiteral("зайвий аргумент «%1»").arg(parser.positionalArguments().first()));
+    }
+    if (parser.isSet(help)) {
+        return CommandLineAnswer{Help, 0};
+    }
+    if (parser.isSet(version)) {
+        return CommandLineAnswer{Version, 0};
+    }
+    StartOptions options;
+    options.clockOn = parser.isSet(clockOn);
+    if (parser.isSet(scheduleType)) {
+        const QString value = parser.value(scheduleType);
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        if (!isNumber || number < 1 || number > 3 || value != QString::number(number)) {
+            return Wrong(QStringLiteral("тип розкладу «%1» не від 1 до 3").arg(value));
+        }
+        options.scheduleType = number;
+    }
+    return options;
+}
+
+} // namespace urokolad

@@ -1,0 +1,48 @@
+// Making the program's single instances.
+#include "app/Program.h"
+
+#include "ui/SansSerifFace.h"
+#include "system/ProgramFolders.h"
+
+#include "BuildInfo.h"
+#include "FileCalls.h"
+
+#include <QIcon>
+#include <QLocale>
+
+namespace urokolad {
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {32, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    }
+    return icon;
+}
+
+bool LoadToolkitTranslation(QTranslator& translator) {
+    return translator.load(QLocale(QLocale::Ukrainian, QLocale::Ukraine), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), ToolkitTranslationsFolder());
+}
+
+Program::ApplicationSettings::ApplicationSettings(QApplication& application,
+                                                  QTranslator& toolkitTranslation) {
+    // Without the translation the toolkit's few texts stay English; the program runs all the same.
+    if (LoadToolkitTranslation(toolkitTranslation)) {
+        QCoreApplication::installTranslator(&toolkitTranslation);
+    }
+    application.setApplicationName(ApplicationTitle);
+    application.setWindowIcon(ProgramIcon());
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(BuildInfo::AppId));
+    SubstituteSansSerifFace();
+}
+
+Program::Program(QApplication& application)
+    : settings_(application, toolkitTranslation_), files_(SystemFileCalls()),
+      sounds_(SystemSoundPlayer(BundledSoundsFolders(), [] { QApplication::beep(); })), sleep_(SystemSleepInhibitor()),
+      mainWindow_({boxes_, *sounds_, *sleep_, clock_, *files_, ScheduleFileName}) {}
+
+Program::~Program() = default; // Here, where the platform's file calls are a complete type.
+
+} // namespace urokolad

@@ -1,0 +1,51 @@
+// The program's single instances: the file calls, the boxes, the sounds, the computer kept awake,
+// the clock and the main window, made in the order of start-up. The main window's creation ends with its
+// start-up, whose boxes come up alone, before the window is shown.
+#pragma once
+
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxes.h"
+#include "system/SleepInhibitor.h"
+#include "system/SoundPlayer.h"
+#include "system/WallClock.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTranslator>
+
+#include <memory>
+
+namespace urokolad {
+
+// Loads Qt's own Ukrainian texts (a field's context menu, standard buttons) into the translator, so
+// that the toolkit speaks the program's language; gives false where the translation is missing.
+bool LoadToolkitTranslation(QTranslator& translator);
+
+// The icon at every size it is drawn at: 32 pixels for the window, the larger ones for screens of
+// high density.
+QIcon ProgramIcon();
+
+class Program {
+public:
+    // Gives the application its title, icon and translation, then creates the main window.
+    explicit Program(QApplication& application);
+    ~Program();
+
+    MainWindow& Window() { return mainWindow_; }
+
+private:
+    struct ApplicationSettings {
+        ApplicationSettings(QApplication& application, QTranslator& toolkitTranslation);
+    };
+
+    QTranslator toolkitTranslation_;
+    ApplicationSettings settings_; // Before the window, so that it is created with them in force.
+    const std::unique_ptr<FileCalls> files_;
+    DialogMessageBoxes boxes_;
+    const std::unique_ptr<SoundPlayer> sounds_;
+    const std::unique_ptr<SleepInhibitor> sleep_; // Outlives the window, and lets go at the end.
+    const WallClock clock_;
+    MainWindow mainWindow_;
+};
+
+} // namespace urokolad

@@ -1,0 +1,69 @@
+// One running copy per schedule file and user. The first start for a schedule file takes a name
+// made of the user and the file's full, resolved path, and listens under it while it runs; a later
+// start for the same file finds that copy, hands it its options and ends, so that one clock rings
+// and one program saves. Nothing is written beside the schedule file. The name and the messages
+// are made here; the listening and the handing over are the platform's, one file each: a local
+// socket and a lock file in the user's runtime folder on Linux, a named pipe and a named mutex on
+// Windows.
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <utility>
+
+namespace urokolad {
+
+// What a later start found: a copy that took its options, or one that holds the name and did not
+// answer in time.
+enum class LaterStart { HandedOver, NoAnswer };
+
+// Takes the options that a later start handed over.
+using OptionsReceiver = std::function<void(const StartOptions&)>;
+
+// The running copy's end, which hears later starts for as long as it lives and gives their
+// options to its receiver.
+class RunningCopy {
+public:
+    explicit RunningCopy(OptionsReceiver receiver) : receiver_(std::move(receiver)) {}
+    virtual ~RunningCopy() = default;
+
+protected:
+    // A message from a later start; one that is not a message of this program is dropped.
+    void Receive(const QByteArray& message);
+
+private:
+    OptionsReceiver receiver_;
+};
+
+using CopyClaim = std::variant<std::unique_ptr<RunningCopy>, LaterStart>;
+
+// The name that the copies for the schedule file share: the same file reached through another
+// path, a link or a relative one, gives the same name. The platform adds the user.
+QString CopyName(const QString& scheduleFilePath);
+
+// The options as a later start sends them: the command line's own words, one line. The reading
+// takes at most MaxMessageSize bytes and checks them as the command line is checked.
+constexpr int MaxMessageSize = 256;
+QByteArray OptionsMessage(const StartOptions& options);
+std::optional<StartOptions> ReadOptionsMessage(const QByteArray& message);
+
+// The answer that tells a later start its message was taken.
+inline const QByteArray TakenAnswer = QByteArrayLiteral("ok\n");
+
+// Becomes the running copy under the name, taking over a name left by a copy that ended without
+// giving it back, or hands the message to the copy that runs under it. The platform's.
+CopyClaim ClaimCopyName(const QString& name, const QByteArray& message, OptionsReceiver receiver);
+
+// The schedule file's copy, claimed with the start's options; as the running copy, it gives later
+// starts' options to the receiver.
+CopyClaim ClaimScheduleFile(const QString& scheduleFilePath, const StartOptions& options,
+                            OptionsReceiver receiver);
+
+} // namespace urokolad

@@ -1,0 +1,57 @@
+// Running the start-up in its order.
+#include "app/Startup.h"
+
+#include "app/CommandLine.h"
+#include "app/Program.h"
+#include "app/RunningCopy.h"
+#include "app/StartOptionsInbox.h"
+#include "ui/ScheduleText.h"
+#include "schedule/ScheduleFile.h"
+
+#include <QStringList>
+
+#include <variant>
+
+namespace urokolad {
+namespace {
+
+// A copy for the same schedule file holds its name but does not answer: a second clock would ring
+// twice, so this start ends with a word of why.
+const CommandLineAnswer NoAnswerFromRunningCopy{
+    QStringLiteral("urokolad: Уроколад для цієї теки вже запущено, але він не відповідає.\n"), 1};
+
+} // namespace
+
+int RunProgram(QApplication& application, const std::function<void(QWidget&)>& windowMade) {
+    // What the toolkit has left of the command line, once it has taken its own options out.
+    const auto parsed = ParseCommandLine(QCoreApplication::arguments());
+    if (const auto* answer = std::get_if<CommandLineAnswer>(&parsed)) {
+        ShowCommandLineAnswer(*answer);
+        return answer->exitStatus;
+    }
+    const auto& options = std::get<StartOptions>(parsed);
+    // Options that a later start hands over while the start-up runs wait in the inbox for the window.
+    StartOptionsInbox inbox;
+    inbox.post(options, StartOptionsFrom::CommandLine);
+    auto claim = ClaimScheduleFile(FromUtf8(ScheduleFileName), options, [&inbox](const StartOptions& handed) {
+        inbox.post(handed, StartOptionsFrom::LaterStart);
+    });
+    if (const auto* laterStart = std::get_if<LaterStart>(&claim)) {
+        if (*laterStart == LaterStart::NoAnswer) {
+            ShowCommandLineAnswer(NoAnswerFromRunningCopy);
+            return NoAnswerFromRunningCopy.exitStatus;
+        }
+        return 0;
+    }
+    const auto runningCopy = std::move(std::get<std::unique_ptr<RunningCopy>>(claim));
+    Program program(application);
+    MainWindow& window = program.Window();
+    inbox.deliverTo(window);
+    if (windowMade) {
+        windowMade(window);
+    }
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace urokolad

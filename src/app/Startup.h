@@ -1,0 +1,18 @@
+// The program's start, from the command line to the end of the message loop: what the command line
+// asks for, the one running copy for the schedule file, the program's single instances, the start
+// options carried out, the window shown. Closing the window ends the program at once; nothing is
+// asked and nothing is saved.
+#pragma once
+
+#include <QApplication>
+#include <QWidget>
+
+#include <functional>
+
+namespace urokolad {
+
+// Gives the program's exit status. The first-frame benchmark watches the window through
+// windowMade, which sees it before it is shown.
+int RunProgram(QApplication& application, const std::function<void(QWidget&)>& windowMade = {});
+
+} // namespace urokolad

@@ -1,0 +1,13 @@
+// The command line's answer on a terminal: the help and the version on standard output, an error
+// on standard error.
+#include "app/CommandLine.h"
+
+#include <cstdio>
+
+namespace urokolad {
+
+void ShowCommandLineAnswer(const CommandLineAnswer& answer) {
+    std::fputs(answer.text.toUtf8().constData(), answer.exitStatus == 0 ? stdout : stderr);
+}
+
+} // namespace urokolad

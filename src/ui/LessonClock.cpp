@@ -1,0 +1,73 @@
+// The clock's timer, its ticks and what they show.
+#include "ui/LessonClock.h"
+
+#include "clock/TimeOfDay.h"
+
+#include <QScopeGuard>
+
+#include <utility>
+
+namespace urokolad {
+
+LessonClock::LessonClock(QObject* parent, ClockServices services, LessonClockView& view,
+                         FailureReporter& failures, std::function<TDaySheet()> shownDay)
+    : QObject(parent), services_(services), view_(view), failures_(failures), shownDay_(std::move(shownDay)),
+      timer_(new QTimer(this)) {
+    timer_->setObjectName(QStringLiteral("tmr1"));
+    timer_->setInterval(TickPeriod);
+    timer_->setTimerType(Qt::PreciseTimer); // A coarse timer may fire up to 5% early or late.
+    // Queued, so that the tick runs outside the timer's own event: Qt does not fire a timer again
+    // while its event is being handled, and the clock must go on ticking behind an error box that a
+    // failing tick opened.
+    connect(
+        timer_, &QTimer::timeout, this, [this] { failures_.RunTick([this] { Tick(); }); },
+        Qt::QueuedConnection);
+    view_.ShowBarScales(scales_);
+}
+
+// Enabling a running timer must not restart its period, as QTimer::start would. While the clock
+// is on, the computer must not fall asleep.
+void LessonClock::SwitchOn() {
+    if (!timer_->isActive()) {
+        timer_->start(pacer_.Start(MillisecondsSinceMidnight(services_.clock.TimeOfDay())));
+    }
+    services_.sleep.KeepAwake();
+    view_.ShowClockOn(true);
+}
+
+void LessonClock::SwitchOff() {
+    timer_->stop();
+    services_.sleep.AllowSleep();
+    ClearLessonDisplay(display_);
+    view_.ShowClock(display_);
+    view_.ShowClockOn(false);
+}
+
+void LessonClock::SetScalesFromShownDay() {
+    const auto showScales = qScopeGuard([this] { view_.ShowBarScales(scales_); });
+    SetBarScales(shownDay_(), scales_);
+}
+
+void LessonClock::ShowLessonText(std::string_view lessonText) {
+    display_.LessonText = lessonText;
+    view_.ShowClock(display_);
+}
+
+void LessonClock::PlayWarning() { services_.sounds.Play(WarningSoundName); }
+
+// The wall clock is read once, for the pace and the tick alike. A tick left queued when the clock
+// went off must not start the timer again. Whatever the tick wrote before a failure is shown too.
+void LessonClock::Tick() {
+    const double now = services_.clock.TimeOfDay();
+    const TTickPace pace = pacer_.Tick(MillisecondsSinceMidnight(now));
+    if (pace.RestartIn && timer_->isActive()) {
+        timer_->start(*pace.RestartIn);
+    }
+    if (!pace.Runs) {
+        return;
+    }
+    const auto showWritten = qScopeGuard([this] { view_.ShowClock(display_); });
+    EvaluateTick(shownDay_(), now, scales_.LessonScale, warningGiven_, display_, [this] { PlayWarning(); });
+}
+
+} // namespace urokolad
