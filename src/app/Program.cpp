@@ -1,11 +1,10 @@
 // Making the program's single instances.
 #include "app/Program.h"
 
-#include "ui/SansSerifFace.h"
-#include "system/ProgramFolders.h"
-
 #include "BuildInfo.h"
 #include "FileCalls.h"
+#include "system/ProgramFolders.h"
+#include "ui/SansSerifFace.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -40,7 +39,8 @@ Program::ApplicationSettings::ApplicationSettings(QApplication& application,
 
 Program::Program(QApplication& application)
     : settings_(application, toolkitTranslation_), files_(SystemFileCalls()),
-      sounds_(SystemSoundPlayer(BundledSoundsFolders(), [] { QApplication::beep(); })), sleep_(SystemSleepInhibitor()),
+      sounds_(SystemSoundPlayer(BundledSoundsFolders(), [] { QApplication::beep(); })),
+      sleep_(SystemSleepInhibitor()),
       mainWindow_({boxes_, *sounds_, *sleep_, clock_, *files_, ScheduleFileName}) {}
 
 Program::~Program() = default; // Here, where the platform's file calls are a complete type.

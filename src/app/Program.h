@@ -3,11 +3,11 @@
 // start-up, whose boxes come up alone, before the window is shown.
 #pragma once
 
-#include "ui/MainWindow.h"
-#include "ui/MessageBoxes.h"
 #include "system/SleepInhibitor.h"
 #include "system/SoundPlayer.h"
 #include "system/WallClock.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <variant>
 #include <utility>
+#include <variant>
 
 namespace urokolad {
 

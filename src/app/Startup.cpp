@@ -5,8 +5,8 @@
 #include "app/Program.h"
 #include "app/RunningCopy.h"
 #include "app/StartOptionsInbox.h"
-#include "ui/ScheduleText.h"
 #include "schedule/ScheduleFile.h"
+#include "ui/ScheduleText.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // Setting the two bar scales from a day's rows.
-#include "BarScales.h"
+#include "clock/BarScales.h"
 
-#include "TimeSpan.h"
-#include "TimeText.h"
+#include "clock/TimeSpan.h"
+#include "clock/TimeText.h"
 
 namespace urokolad {
 

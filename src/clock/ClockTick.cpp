@@ -1,9 +1,9 @@
 // The clock tick.
-#include "ClockTick.h"
+#include "clock/ClockTick.h"
 
-#include "DecimalText.h"
-#include "TimeSpan.h"
-#include "TimeText.h"
+#include "clock/DecimalText.h"
+#include "clock/TimeSpan.h"
+#include "clock/TimeText.h"
 
 #include <optional>
 #include <string_view>

@@ -1,5 +1,5 @@
 // Decimal text of a whole number.
-#include "DecimalText.h"
+#include "clock/DecimalText.h"
 
 #include <array>
 #include <charconv>

@@ -1,7 +1,7 @@
 // The clock reading of a span.
-#include "TimeSpan.h"
+#include "clock/TimeSpan.h"
 
-#include "TimeOfDay.h"
+#include "clock/TimeOfDay.h"
 
 #include <cmath>
 #include <cstdint>

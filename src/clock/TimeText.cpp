@@ -1,7 +1,7 @@
 // The time-text parser: a reading position moved over the text by a few primitives.
-#include "TimeText.h"
+#include "clock/TimeText.h"
 
-#include "TimeOfDay.h"
+#include "clock/TimeOfDay.h"
 
 #include <initializer_list>
 #include <optional>

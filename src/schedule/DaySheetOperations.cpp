@@ -1,5 +1,5 @@
 // The day-editor operations on the schedule table.
-#include "DaySheetOperations.h"
+#include "schedule/DaySheetOperations.h"
 
 namespace urokolad {
 namespace {

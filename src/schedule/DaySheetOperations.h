@@ -6,10 +6,10 @@
 // the table.
 #pragma once
 
-#include "DaySheet.h"
-#include "ScheduleTable.h"
-#include "ScheduleView.h"
-#include "Selection.h"
+#include "schedule/DaySheet.h"
+#include "schedule/ScheduleTable.h"
+#include "schedule/ScheduleView.h"
+#include "schedule/Selection.h"
 
 namespace urokolad {
 

@@ -1,5 +1,5 @@
 // The messages of the program's I/O error codes.
-#include "InOutError.h"
+#include "schedule/InOutError.h"
 
 namespace urokolad {
 

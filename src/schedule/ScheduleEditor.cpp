@@ -1,7 +1,7 @@
 // The editing session's commands, each one of the day-editor operations or the file's.
-#include "ScheduleEditor.h"
+#include "schedule/ScheduleEditor.h"
 
-#include "DaySheetOperations.h"
+#include "schedule/DaySheetOperations.h"
 
 #include <string_view>
 #include <utility>

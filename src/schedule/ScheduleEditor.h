@@ -7,10 +7,10 @@
 // edited day) and the save (an edited day), and the file is written only by the save.
 #pragma once
 
-#include "ScheduleFile.h"
-#include "ScheduleTable.h"
-#include "ScheduleView.h"
-#include "Selection.h"
+#include "schedule/ScheduleFile.h"
+#include "schedule/ScheduleTable.h"
+#include "schedule/ScheduleView.h"
+#include "schedule/Selection.h"
 
 #include <optional>
 #include <string>

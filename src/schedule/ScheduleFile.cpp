@@ -1,7 +1,7 @@
 // Loading and saving the schedule file.
-#include "ScheduleFile.h"
+#include "schedule/ScheduleFile.h"
 
-#include "FileContent.h"
+#include "schedule/FileContent.h"
 
 #include <span>
 #include <type_traits>

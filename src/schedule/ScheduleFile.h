@@ -2,8 +2,8 @@
 // start-up and rewritten whole by the save command. Bytes only: telling the user is the caller's.
 #pragma once
 
-#include "InOutError.h"
-#include "ScheduleTable.h"
+#include "schedule/InOutError.h"
+#include "schedule/ScheduleTable.h"
 
 #include <string>
 

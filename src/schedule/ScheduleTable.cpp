@@ -1,7 +1,7 @@
 // Reading and writing one text slot of the schedule table.
-#include "ScheduleTable.h"
+#include "schedule/ScheduleTable.h"
 
-#include "Windows1251.h"
+#include "schedule/Windows1251.h"
 
 #include <algorithm>
 #include <cassert>

@@ -2,7 +2,7 @@
 // The table's bytes are the schedule file's bytes, so its layout is fixed to the byte.
 #pragma once
 
-#include "DaySheet.h"
+#include "schedule/DaySheet.h"
 
 #include <array>
 #include <cstdint>

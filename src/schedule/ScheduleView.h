@@ -2,7 +2,7 @@
 // box. The main window implements it; tests fake it.
 #pragma once
 
-#include "DaySheet.h"
+#include "schedule/DaySheet.h"
 
 #include <string_view>
 

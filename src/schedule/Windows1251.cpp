@@ -1,5 +1,5 @@
 // The Windows-1251 code page as a table of its upper 128 code points; the lower half is ASCII.
-#include "Windows1251.h"
+#include "schedule/Windows1251.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 // The day editor's panel, label and fields.
 #include "ui/DayEditor.h"
 
+#include "schedule/ScheduleTable.h"
+#include "schedule/Selection.h"
 #include "ui/KeyFilters.h"
 #include "ui/Look.h"
 #include "ui/ScheduleText.h"
-#include "schedule/ScheduleTable.h"
-#include "schedule/Selection.h"
 
 namespace urokolad {
 namespace {

@@ -7,9 +7,9 @@
 // this panel too, but are a part of their own.
 #pragma once
 
+#include "schedule/DaySheet.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextField.h"
-#include "schedule/DaySheet.h"
 
 #include <QFrame>
 

@@ -1,9 +1,8 @@
 // The footer's two labels.
 #include "ui/Footer.h"
 
-#include "ui/Look.h"
-
 #include "BuildInfo.h"
+#include "ui/Look.h"
 
 namespace urokolad {
 

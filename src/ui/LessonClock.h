@@ -8,7 +8,6 @@
 // reporting, so a failing tick reports as the window's commands do.
 #pragma once
 
-#include "ui/FailureReporter.h"
 #include "clock/BarScales.h"
 #include "clock/ClockTick.h"
 #include "clock/TickPacer.h"
@@ -16,6 +15,7 @@
 #include "system/SleepInhibitor.h"
 #include "system/SoundPlayer.h"
 #include "system/WallClock.h"
+#include "ui/FailureReporter.h"
 
 #include <QObject>
 #include <QString>

@@ -34,17 +34,16 @@ MainWindow::MainWindow(WindowServices services)
     : services_(std::move(services)), failures_(services_.boxes),
       editor_(*this, services_.files, services_.scheduleFilePath), surface_(createSurface()),
       clockFace_(surface_), dayEditor_(new DayEditor(surface_)),
-      clock_(new LessonClock(this, {services_.sounds, services_.sleep, services_.clock}, clockFace_, failures_,
-                             [this] { return dayEditor_->daySheet(); })) {
+      clock_(new LessonClock(this, {services_.sounds, services_.sleep, services_.clock}, clockFace_,
+                             failures_, [this] { return dayEditor_->daySheet(); })) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption(1));
     setFont(WindowFont());
     placeWithinScreen();
 
-    CreatePictureButtons(dayEditor_,
-                         {guarded([this] { showPreviousDay(); }), guarded([this] { showNextDay(); }),
-                          guarded([this] { editor_.Save(); }),
-                          guarded([this] { editor_.CopyTimesToWeek(); })});
+    CreatePictureButtons(dayEditor_, {guarded([this] { showPreviousDay(); }),
+                                      guarded([this] { showNextDay(); }), guarded([this] { editor_.Save(); }),
+                                      guarded([this] { editor_.CopyTimesToWeek(); })});
     CreateFooter(surface_);
     const QRect controls = surface_->childrenRect();
     surface_->setMinimumSize(controls.right() + 1, controls.bottom() + 1);

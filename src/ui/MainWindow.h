@@ -13,16 +13,16 @@
 // is where tests, scripts and screen readers find them.
 #pragma once
 
-#include "ui/ClockFace.h"
-#include "ui/DayEditor.h"
-#include "ui/FailureReporter.h"
-#include "ui/LessonClock.h"
-#include "ui/MessageBoxes.h"
 #include "schedule/ScheduleEditor.h"
 #include "schedule/ScheduleView.h"
 #include "system/SleepInhibitor.h"
 #include "system/SoundPlayer.h"
 #include "system/WallClock.h"
+#include "ui/ClockFace.h"
+#include "ui/DayEditor.h"
+#include "ui/FailureReporter.h"
+#include "ui/LessonClock.h"
+#include "ui/MessageBoxes.h"
 
 #include <QMainWindow>
 #include <QMargins>

@@ -1,18 +1,16 @@
 #include "ui/MainWindow.h"
 
-#include "app/StartOptionsInbox.h"
-
 #include "BuildInfo.h"
-
 #include "FailingFileCalls.h"
 #include "WindowFakes.h"
+#include "app/Program.h"
+#include "app/StartOptionsInbox.h"
 #include "clock/TimeOfDay.h"
 #include "fixtures/Days.h"
 #include "schedule/DaySheetOperations.h"
-#include "ui/controls/PictureButton.h"
-#include "app/Program.h"
-#include "ui/controls/ProgressBar.h"
 #include "ui/SansSerifFace.h"
+#include "ui/controls/PictureButton.h"
+#include "ui/controls/ProgressBar.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -306,8 +304,8 @@ void MainWindowTest::windowHasItsCaptionMenuAndOuterSize() {
              (QStringList{
                  QStringLiteral("Hj1=Робота[N2=Увімкнути,N3=Вимкнути,N4=Тест звуку]"),
                  QStringLiteral("N1=Розклад[N11=1 тип розкладу,N21=2 тип розкладу,N31=3 тип розкладу]")}));
-    QCOMPARE(Find<QLabel>("lbl2")->text(),
-             QStringLiteral("Побажання та пропозиції пишіть на ") + QString::fromUtf8(BuildInfo::ContactAddress));
+    QCOMPARE(Find<QLabel>("lbl2")->text(), QStringLiteral("Побажання та пропозиції пишіть на ") +
+                                               QString::fromUtf8(BuildInfo::ContactAddress));
 }
 
 void MainWindowTest::tabWalksTheFieldsRowByRowAndWraps() {

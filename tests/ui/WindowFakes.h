@@ -7,11 +7,11 @@
 
 #include "FileCalls.h"
 #include "clock/TimeOfDay.h"
-#include "ui/MainWindow.h"
-#include "ui/MessageBoxes.h"
 #include "system/SleepInhibitor.h"
 #include "system/SoundPlayer.h"
 #include "system/WallClock.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

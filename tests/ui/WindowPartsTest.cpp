@@ -1,11 +1,11 @@
+#include "system/SoundPlayer.h"
 #include "ui/CaretBlinkTimeout.h"
-#include "ui/controls/JpegDecoder.h"
 #include "ui/KeyFilters.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScreenFit.h"
+#include "ui/controls/JpegDecoder.h"
 #include "ui/controls/PictureButton.h"
 #include "ui/controls/ProgressBar.h"
-#include "ui/ScreenFit.h"
-#include "system/SoundPlayer.h"
 
 #include <QDialog>
 #include <QFile>
@@ -311,7 +311,7 @@ void WindowPartsTest::picturesDecodeToBaselineImagesOfTheirSize() {
 void WindowPartsTest::aPictureIsDecodedTheFirstTimeItIsDrawn() {
     QWidget panel;
     PictureButton button(&panel, QRect(0, 0, 72, 73), QStringLiteral(":/pictures/save.jpg"),
-                          QStringLiteral("Зберегти данні"));
+                         QStringLiteral("Зберегти данні"));
     QCOMPARE(button.isPictureDecoded(), false);
 
     const QImage drawn = button.grab().toImage();

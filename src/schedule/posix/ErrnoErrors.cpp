@@ -1,5 +1,5 @@
 // Folding POSIX error numbers into the program's I/O error codes, which are Windows' numbers.
-#include "ErrnoErrors.h"
+#include "schedule/posix/ErrnoErrors.h"
 
 #include <cerrno>
 

@@ -14,8 +14,8 @@
 // a rename would split from it.
 #include "schedule/FileContent.h"
 
-#include "ErrnoErrors.h"
-#include "FileCalls.h"
+#include "schedule/posix/ErrnoErrors.h"
+#include "schedule/posix/FileCalls.h"
 
 #include <algorithm>
 #include <cerrno>

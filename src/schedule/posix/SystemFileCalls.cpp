@@ -1,5 +1,5 @@
 // The file calls of a POSIX system.
-#include "FileCalls.h"
+#include "schedule/posix/FileCalls.h"
 
 #include <cstdio>
 #include <fcntl.h>

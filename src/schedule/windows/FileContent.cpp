@@ -27,9 +27,9 @@
 // program holds is tried again for about a second before its refusal counts.
 #include "schedule/FileContent.h"
 
-#include "FileCalls.h"
-#include "WidePath.h"
-#include "WindowsErrors.h"
+#include "schedule/windows/FileCalls.h"
+#include "schedule/windows/WidePath.h"
+#include "schedule/windows/WindowsErrors.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,5 +1,5 @@
 // The file calls of Windows.
-#include "FileCalls.h"
+#include "schedule/windows/FileCalls.h"
 
 #include <aclapi.h>
 

@@ -1,5 +1,5 @@
 // Converting the program's UTF-8 paths for Windows' calls.
-#include "WidePath.h"
+#include "schedule/windows/WidePath.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // Windows error numbers as the program's I/O errors.
-#include "WindowsErrors.h"
+#include "schedule/windows/WindowsErrors.h"
 
 #include <windows.h>
 

@@ -14,8 +14,9 @@ namespace urokolad {
 // unpacked package does.
 QStringList BundledSoundsFolders() {
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    return {programFolder.filePath(QStringLiteral("sounds")),
-            QDir::cleanPath(programFolder.filePath(QString::fromUtf8(BuildInfo::InstalledSoundsFromProgram)))};
+    return {
+        programFolder.filePath(QStringLiteral("sounds")),
+        QDir::cleanPath(programFolder.filePath(QString::fromUtf8(BuildInfo::InstalledSoundsFromProgram)))};
 }
 
 QString ToolkitTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }

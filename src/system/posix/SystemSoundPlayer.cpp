@@ -7,7 +7,6 @@
 // libcanberra and the six libraries it brings are loaded on the first play, not at start-up, which
 // they would slow by several milliseconds for a sound that may never come.
 #include "system/SoundPlayer.h"
-
 #include "system/SoundSearch.h"
 
 #include <QLibrary>

@@ -1,0 +1,76 @@
+# Holds the includes of a source tree to the house's arrows, run as `cmake -P`:
+#   cmake -DSOURCE_DIR=<src> -DWIDGETS_HEADERS=<QtWidgets include folder> -P CheckIncludes.cmake
+#
+# The rooms are the folders under src/: app, ui, system, clock and schedule. A file may include a
+# room below its own, never one above it; the core (clock, schedule) includes nothing of Qt, and
+# nothing below ui includes Qt Widgets. A quoted include is named from src/ ("ui/DayEditor.h"), or
+# is a bare name that one room's platform folder puts on the include path ("FileCalls.h"), or the
+# generated "BuildInfo.h". Every broken arrow is printed; any one fails the check.
+cmake_minimum_required(VERSION 3.25)
+
+set(arrows_app ui system clock schedule)
+set(arrows_ui system clock schedule)
+set(arrows_system clock)
+set(arrows_clock schedule)
+set(arrows_schedule)
+set(rooms app ui system clock schedule)
+set(rooms_without_qt clock schedule)
+set(rooms_without_widgets system clock schedule)
+
+file(GLOB widgets_headers RELATIVE ${WIDGETS_HEADERS} ${WIDGETS_HEADERS}/Q*)
+
+# The room whose platform folder holds a bare header, found once per name.
+function(room_of_bare_header name result)
+    file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*/posix/${name} ${SOURCE_DIR}/*/windows/${name})
+    set(room "")
+    if(found)
+        list(GET found 0 first)
+        string(REGEX REPLACE "/.*" "" room ${first})
+    endif()
+    set(${result} ${room} PARENT_SCOPE)
+endfunction()
+
+set(faults)
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+foreach(source IN LISTS sources)
+    string(REGEX REPLACE "/.*" "" room ${source})
+    if(NOT room IN_LIST rooms)
+        continue()
+    endif()
+    file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^#include [<\"]")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^#include [<\"]([^>\"]*)[>\"].*" "\\1" included "${line}")
+        if(line MATCHES "^#include <")
+            string(REGEX REPLACE "/.*" "" header "${included}")
+            if(room IN_LIST rooms_without_qt AND header MATCHES "^Q")
+                list(APPEND faults "${source} includes Qt's <${included}>, and ${room} is plain C++")
+            elseif(room IN_LIST rooms_without_widgets AND (header IN_LIST widgets_headers OR header STREQUAL "QtWidgets"))
+                list(APPEND faults "${source} includes Qt Widgets' <${included}>, and ${room} has no widgets")
+            endif()
+            continue()
+        endif()
+        if(included STREQUAL "BuildInfo.h")
+            continue()
+        endif()
+        if(included MATCHES "/")
+            string(REGEX REPLACE "/.*" "" target_room "${included}")
+        else()
+            room_of_bare_header(${included} target_room)
+        endif()
+        if(NOT target_room IN_LIST rooms)
+            list(APPEND faults "${source} includes \"${included}\", which is named from no room")
+        elseif(NOT target_room STREQUAL room AND NOT target_room IN_LIST arrows_${room})
+            list(APPEND faults "${source} includes \"${included}\": ${room} may not reach ${target_room}")
+        endif()
+    endforeach()
+endforeach()
+
+if(faults)
+    foreach(fault IN LISTS faults)
+        message(NOTICE "${fault}")
+    endforeach()
+    list(LENGTH faults count)
+    message(FATAL_ERROR "${count} includes break the house's arrows")
+endif()
+list(LENGTH sources count)
+message(STATUS "${count} files keep to the arrows")

@@ -1,0 +1,8 @@
+// The window may reach every room below it.
+#pragma once
+
+#include "BuildInfo.h"
+#include "clock/Upward.h"
+#include "system/Service.h"
+
+#include <QWidget>
