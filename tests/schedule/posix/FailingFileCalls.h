@@ -29,6 +29,7 @@ public:
         Rename
     };
 
+    using ErrorNumber = int; // The system's own: errno, or GetLastError's.
     static constexpr int Always = -1;
 
     // A system that lets the program open no file, as where its user may not: access denied.

@@ -1,4 +1,5 @@
-// The schedule file on a POSIX system: permissions, owners, links and each file call failing.
+// The schedule file on a POSIX system: permissions, owners and links, a file the user may not
+// read, one replaced before the save, and the save in place.
 #include "FailingFileCalls.h"
 #include "fixtures/Days.h"
 #include "schedule/DaySheetOperations.h"
@@ -25,37 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing;
 using Step = FailingFileCalls::Step;
-
-// Start-up over a "data.txt" that holds a week, with the file calls failing once as the system
-// would fail them: only a file or folder that is not there counts as missing.
-struct LoadCase {
-    const char* name;
-    Step step;
-    int errorNumber;
-    int code; // 0 for missing.
-    const char* message;
-
-    friend void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class StartUpLoad : public ScheduleFolder, public ::testing::WithParamInterface<LoadCase> {};
-
-TEST_P(StartUpLoad, ReportsMissingOnlyForWhatIsNotThere) {
-    WriteFile(Pattern(FileSize, 1));
-    FailingFileCalls files(GetParam().step, GetParam().errorNumber, 1);
-    ExpectStartUpOutcome(files, GetParam().code, GetParam().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, StartUpLoad,
-    ::testing::Values(LoadCase{"NoSuchFile", Step::Open, ENOENT, 0, ""},
-                      LoadCase{"NoSuchFolder", Step::Open, ENOTDIR, 0, ""},
-                      LoadCase{"PermissionRefused", Step::Open, EACCES, 5, "File access denied"},
-                      LoadCase{"OutOfFiles", Step::Open, EMFILE, 4, "Too many open files"},
-                      LoadCase{"LostMount", Step::Open, ESTALE, 1006, "I/O error 1006"},
-                      LoadCase{"ReadFailingAtOnce", Step::Read, EIO, 1117, "I/O error 1117"},
-                      LoadCase{"ReadFailingPartWay", Step::ReadPartWay, EIO, 1117, "I/O error 1117"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // The code of the I/O error that the step throws, or 0.
 int CodeOf(const std::function<void()>& step) {
@@ -194,44 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
                             fs::create_directory(path);
                         },
                         5}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct FaultCase {
-    const char* name;
-    FailingFileCalls::Step step;
-    int errorNumber;
-    int code;
-    const char* message;
-
-    friend void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class SaveUnderFault : public RefusedSave, public ::testing::WithParamInterface<FaultCase> {};
-
-TEST_P(SaveUnderFault, KeepsTheOldFileWhole) {
-    const std::string old = Pattern(FileSize, 8);
-    WriteFile(old);
-    WriteSlot(table, 2, 5, 3, "11:00");
-    FailingFileCalls files(GetParam().step, GetParam().errorNumber);
-
-    ExpectRefused(GetParam().code, GetParam().message, [&] { SaveScheduleFile(table, path, files); });
-
-    EXPECT_EQ(ReadFile(), old);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, SaveUnderFault,
-    ::testing::Values(FaultCase{"OpenOutOfFiles", Step::Open, EMFILE, 4, "Too many open files"},
-                      FaultCase{"WriteOnAFullDisk", Step::Write, ENOSPC, 101, "Disk full"},
-                      FaultCase{"WriteOnABrokenDevice", Step::Write, EIO, 1117, "I/O error 1117"},
-                      FaultCase{"ShortWrite", Step::ShortWrite, 0, 101, "Disk full"},
-                      FaultCase{"SyncOnABrokenDevice", Step::Sync, EIO, 1117, "I/O error 1117"},
-                      FaultCase{"CloseOverQuota", Step::Close, EDQUOT, 101, "Disk full"},
-                      FaultCase{"RenameAcrossDevices", Step::Rename, EXDEV, 17, "I/O error 17"},
-                      FaultCase{"StatusOnALostMount", Step::Status, ESTALE, 1006, "I/O error 1006"},
-                      FaultCase{"AccessRefused", Step::Access, EACCES, 5, "File access denied"},
-                      FaultCase{"PermissionsRefused", Step::ChangeMode, EPERM, 5, "File access denied"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where a replacement would change what the file is, the save writes over the file itself: the

@@ -27,6 +27,7 @@ public:
         SetSecurity,
         SetBasicInformation
     };
+    using ErrorNumber = DWORD; // The system's own: errno, or GetLastError's.
     static constexpr int Always = -1;
 
     // A system that lets the program open no file, as where its user may not: access denied.

@@ -1,5 +1,5 @@
-// The schedule file on Windows: the system's error numbers, files that other programs hold open,
-// what a replaced file keeps, and each file call failing.
+// The schedule file on Windows: files that other programs hold open, what a replaced file keeps,
+// and the save in place where a replacement cannot be made.
 #include "FailingFileCalls.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/ScheduleFolder.h"
@@ -81,41 +81,6 @@ TEST_F(ScheduleFile, AFileHeldWithoutSharingAtStartUpIsKeptForTheNextStart) {
     nextStart.Save();
     EXPECT_EQ(ReadFile(), week);
 }
-
-// Start-up over a "data.txt" that holds a week, with the file calls failing as the system would
-// fail them: only a file or folder that is not there counts as missing.
-struct LoadCase {
-    const char* name;
-    Step step;
-    DWORD errorNumber;
-    int times;
-    int code; // 0 for missing.
-    const char* message;
-
-    friend void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class StartUpLoad : public ScheduleFolder, public ::testing::WithParamInterface<LoadCase> {};
-
-TEST_P(StartUpLoad, ReportsMissingOnlyForWhatIsNotThere) {
-    WriteFile(Pattern(FileSize, 26));
-    FailingFileCalls files(GetParam().step, GetParam().errorNumber, GetParam().times);
-    ExpectStartUpOutcome(files, GetParam().code, GetParam().message);
-}
-
-constexpr int Always = FailingFileCalls::Always;
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, StartUpLoad,
-    ::testing::Values(
-        LoadCase{"NoSuchFile", Step::Create, ERROR_FILE_NOT_FOUND, 1, 0, ""},
-        LoadCase{"NoSuchFolder", Step::Create, ERROR_PATH_NOT_FOUND, 1, 0, ""},
-        LoadCase{"PermissionRefused", Step::Create, ERROR_ACCESS_DENIED, Always, 5, "File access denied"},
-        LoadCase{"HeldByAnotherProgram", Step::Create, ERROR_SHARING_VIOLATION, Always, 32, "I/O error 32"},
-        LoadCase{"ShareNotConnected", Step::Create, ERROR_BAD_NETPATH, Always, 53, "I/O error 53"},
-        LoadCase{"ReadFailingAtOnce", Step::Read, ERROR_IO_DEVICE, Always, 1117, "I/O error 1117"},
-        LoadCase{"ReadFailingPartWay", Step::ReadPartWay, ERROR_IO_DEVICE, Always, 1117, "I/O error 1117"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // A hold of a moment is waited out: a second in all, a quarter of a second at a time.
 TEST_F(ScheduleFile, AFileHeldForAMomentAtStartUpLoads) {
@@ -276,43 +241,6 @@ TEST_F(ScheduleFile, AFileWhoseSecurityCannotBeCarriedOverIsSavedInPlace) {
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }
 }
-
-struct FaultCase {
-    const char* name;
-    Step step;
-    DWORD errorNumber;
-    int code;
-    const char* message;
-
-    friend void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class SaveUnderFault : public RefusedSave, public ::testing::WithParamInterface<FaultCase> {};
-
-TEST_P(SaveUnderFault, KeepsTheOldFileWhole) {
-    const std::string old = Pattern(FileSize, 24);
-    WriteFile(old);
-    WriteSlot(table, 2, 5, 3, "11:00");
-    FailingFileCalls files(GetParam().step, GetParam().errorNumber);
-
-    ExpectRefused(GetParam().code, GetParam().message, [&] { SaveScheduleFile(table, path, files); });
-
-    EXPECT_EQ(ReadFile(), old);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, SaveUnderFault,
-    ::testing::Values(
-        FaultCase{"CreateOutOfFiles", Step::Create, ERROR_TOO_MANY_OPEN_FILES, 4, "Too many open files"},
-        FaultCase{"WriteOnAFullDisk", Step::Write, ERROR_DISK_FULL, 101, "Disk full"},
-        FaultCase{"WriteOnABrokenDevice", Step::Write, ERROR_IO_DEVICE, 1117, "I/O error 1117"},
-        FaultCase{"ShortWrite", Step::ShortWrite, 0, 101, "Disk full"},
-        FaultCase{"FlushOnABrokenDevice", Step::Flush, ERROR_IO_DEVICE, 1117, "I/O error 1117"},
-        FaultCase{"CloseOverQuota", Step::Close, ERROR_HANDLE_DISK_FULL, 101, "Disk full"},
-        FaultCase{"MoveAcrossDevices", Step::Move, ERROR_NOT_SAME_DEVICE, 17, "I/O error 17"},
-        FaultCase{"AttributesOfALostShare", Step::Attributes, ERROR_NETNAME_DELETED, 64, "I/O error 64"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace urokolad

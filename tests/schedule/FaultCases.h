@@ -1,0 +1,56 @@
+// The system's faults as tables, one file of them per platform, for the bodies that both systems
+// share (FileFaultTest.cpp): the start-up's load and the save failing at each file call with the
+// system's own error numbers, and those numbers as the program reports them.
+#pragma once
+
+#include "FailingFileCalls.h"
+#include "schedule/InOutError.h"
+
+#include <ostream>
+#include <vector>
+
+namespace urokolad::testing {
+
+using Step = FailingFileCalls::Step;
+using SystemErrorNumber = FailingFileCalls::ErrorNumber;
+
+// A load at start-up over a file that holds a week, with one call failing the given number of times.
+struct LoadFaultCase {
+    const char* name;
+    Step step;
+    SystemErrorNumber errorNumber;
+    int times;
+    int code; // 0 for missing.
+    const char* message;
+
+    friend void PrintTo(const LoadFaultCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// A save with one call failing every time.
+struct SaveFaultCase {
+    const char* name;
+    Step step;
+    SystemErrorNumber errorNumber;
+    int code;
+    const char* message;
+
+    friend void PrintTo(const SaveFaultCase& c, std::ostream* out) { *out << c.name; }
+};
+
+struct SystemErrorCase {
+    const char* name;
+    SystemErrorNumber errorNumber;
+    int code;
+    const char* message;
+
+    friend void PrintTo(const SystemErrorCase& c, std::ostream* out) { *out << c.name; }
+};
+
+std::vector<LoadFaultCase> LoadFaultCases();
+std::vector<SaveFaultCase> SaveFaultCases();
+std::vector<SystemErrorCase> SystemErrorCases();
+
+// The program's error for the system's number, as the platform's file code reports it.
+EInOutError InOutErrorOfSystemError(SystemErrorNumber errorNumber);
+
+} // namespace urokolad::testing
