@@ -1,6 +1,5 @@
 #include "clock/TimeSpan.h"
 
-#include "clock/DecimalText.h"
 #include "clock/TimeOfDay.h"
 #include "clock/TimeText.h"
 
@@ -57,25 +56,6 @@ TEST(SpanWholeMinutes, IsExactForEveryMinuteOfEveryStart) {
         }
     }
 }
-
-struct DecimalCase {
-    const char* name;
-    long long number;
-    const char* text;
-
-    friend void PrintTo(const DecimalCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class DecimalTextOf : public ::testing::TestWithParam<DecimalCase> {};
-
-TEST_P(DecimalTextOf, HasNoLeadingZerosOrFill) { EXPECT_EQ(DecimalText(GetParam().number), GetParam().text); }
-
-INSTANTIATE_TEST_SUITE_P(Table, DecimalTextOf,
-                         ::testing::Values(DecimalCase{"Zero", 0, "0"}, DecimalCase{"OneDigit", 7, "7"},
-                                           DecimalCase{"TwoDigits", 45, "45"}, DecimalCase{"Sixty", 60, "60"},
-                                           DecimalCase{"Thousands", 1439, "1439"},
-                                           DecimalCase{"Negative", -12, "-12"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace urokolad

@@ -1,10 +1,10 @@
 // The clock over long stretches of time, under the window with a clock of the test's own: a whole
 // week of ticks, the wall clock set back and forward, and an hour of failing ticks.
-#include "WindowFakes.h"
 #include "clock/TimeOfDay.h"
 #include "clock/TimeText.h"
 #include "fixtures/Days.h"
 #include "fixtures/PeakMemory.h"
+#include "fixtures/WindowFakes.h"
 #include "schedule/DaySheetOperations.h"
 #include "ui/MainWindow.h"
 #include "ui/controls/ProgressBar.h"

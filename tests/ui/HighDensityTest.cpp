@@ -1,7 +1,7 @@
 // The window at a scale factor of 2, as on a screen of high density: everything twice the size,
 // the pictures enlarged smoothly and the icon drawn at the size it is shown.
-#include "WindowFakes.h"
 #include "app/Program.h"
+#include "fixtures/WindowFakes.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>

@@ -1,93 +1,39 @@
+// The window as it is composed and as its commands run: where each control stands and how it looks,
+// the caption, the menu and the size, the Tab key's walk, the start-up, the step, save and copy
+// buttons, the switch of schedule types, the sound test, and the clock as the window shows it.
 #include "ui/MainWindow.h"
 
 #include "BuildInfo.h"
 #include "FailingFileCalls.h"
-#include "WindowFakes.h"
 #include "app/Program.h"
-#include "app/StartOptionsInbox.h"
 #include "clock/TimeOfDay.h"
-#include "fixtures/Days.h"
+#include "fixtures/WindowFixture.h"
 #include "schedule/DaySheetOperations.h"
 #include "ui/SansSerifFace.h"
 #include "ui/controls/PictureButton.h"
 #include "ui/controls/ProgressBar.h"
 
-#include <QAccessible>
 #include <QAction>
-#include <QDialog>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTranslator>
 
-#include <functional>
-#include <map>
-#include <memory>
+#include <algorithm>
+#include <cstring>
 
 namespace urokolad {
-namespace {
 
-using testing::ExampleDay;
+using testing::CompleteFile;
+using testing::EditorFields;
+using testing::MissingMessage;
+using testing::TypeCharacters;
 
-// A complete schedule file: the example day on every weekday of every type; type 2 names its
-// first lesson differently, so a switch of types shows.
-QByteArray CompleteFile(const std::function<void(TScheduleTable&)>& change = {}) {
-    TScheduleTable table{};
-    for (int type = 1; type <= ScheduleTypeCount; ++type) {
-        for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
-            WriteDaySheet(table, type, weekday, ExampleDay());
-        }
-    }
-    WriteSlot(table, 2, 2, NameSlot(1), "Класна година");
-    if (change) {
-        change(table);
-    }
-    return {reinterpret_cast<const char*>(&table), sizeof table};
-}
-
-// Types each character as a key press carrying it, as an X server sends it; QTest's own typing
-// knows only Latin-1.
-void TypeCharacters(QWidget* field, const QString& characters) {
-    for (const char32_t codePoint : characters.toUcs4()) {
-        if (codePoint < 0x80) {
-            QTest::keyClick(field, static_cast<char>(codePoint));
-            continue;
-        }
-        const QString character = QString::fromUcs4(&codePoint, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(field, &press);
-        QApplication::sendEvent(field, &release);
-    }
-}
-
-// The day editor's fields, row by row: start, end, name.
-constexpr const char* EditorFields[7][3] = {{"edt1", "edt2", "edt11"},  {"edt10", "edt3", "edt12"},
-                                            {"edt8", "edt4", "edt13"},  {"edt9", "edt5", "edt14"},
-                                            {"edt6", "edt7", "edt15"},  {"edt16", "edt18", "edt20"},
-                                            {"edt17", "edt19", "edt21"}};
-
-const QString MissingMessage = QStringLiteral("Данні про розклад відсутні. Заповніть їх і збережіть!");
-
-} // namespace
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
 private:
-    void WriteScheduleFile(const QByteArray& bytes) {
-        QFile file(SchedulePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray ReadScheduleFile() {
-        QFile file(SchedulePath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QString SchedulePath() const { return fakes_->SchedulePath(); }
     // The table as the save button writes it.
     TScheduleTable SavedTable() {
         Click(Find<PictureButton>("img3"));
@@ -97,45 +43,9 @@ private:
         return saved;
     }
 
-    void Open() { window_ = fakes_->OpenWindow(); }
-    // Start options as the program's start posts them, to the window's inbox.
-    void Post(const StartOptions& options, StartOptionsFrom from) {
-        if (!inbox_) {
-            inbox_ = std::make_unique<StartOptionsInbox>();
-            inbox_->deliverTo(Window());
-        }
-        inbox_->post(options, from);
-    }
-    MainWindow& Window() { return *window_; }
-    template <typename Control = QWidget> Control* Find(const QString& name) {
-        return testing::Find<Control>(Window(), name);
-    }
-    Label* LabelNamed(const QString& name) { return Find<Label>(name); }
-    ProgressBar* Bar(const QString& name) { return Find<ProgressBar>(name); }
-    QAction* Action(const QString& name) { return Find<QAction>(name); }
-    QTimer* Timer() { return Find<QTimer>(QStringLiteral("tmr1")); }
-    void Tick() { testing::Tick(Window()); }
-    QString Text(const char* field) { return Find<QLineEdit>(QString::fromLatin1(field))->text(); }
-    QStringList RowTexts(int row) {
-        const auto& fields = EditorFields[row - 1];
-        return {Text(fields[0]), Text(fields[1]), Text(fields[2])};
-    }
-    void Click(PictureButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(36, 36)); }
-
-    std::unique_ptr<testing::WindowFakes> fakes_;
-    std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<StartOptionsInbox> inbox_;
-
 private slots:
-    void init() {
-        fakes_ = std::make_unique<testing::WindowFakes>();
-        fakes_->clock.timeOfDay = TimeOfDay(7, 0);
-        fakes_->clock.weekday = 2;
-    }
-    void cleanup() {
-        inbox_.reset();
-        window_.reset();
-    }
+    void init() { StartAfresh(); }
+    void cleanup() { CloseWindow(); }
 
     void controlsStandInTheirPlaces_data();
     void controlsStandInTheirPlaces();
@@ -143,19 +53,14 @@ private slots:
     void fontsAndColours();
     void windowHasItsCaptionMenuAndOuterSize();
     void tabWalksTheFieldsRowByRowAndWraps();
-
-    void keyFiltersPassRewriteOrDropCharacters_data();
-    void keyFiltersPassRewriteOrDropCharacters();
-    void backspaceDeletesInATimeField();
+    void theMenuBarUsesThePlatformsMenuFont();
+    void aLongLessonNameRunsToTheWindowsEdge();
+    void theProgramIconHasEverySize();
 
     void startUp_data();
     void startUp();
     void startUpOnAWeekendShowsMonday();
     void anUnreadableFileIsReportedAndNeverSavedOver();
-    void startOptionsChooseTheTypeSilentlyThenSwitchTheClockOn();
-    void theClockOnOptionAfterAMissingFileReportsItsFailingTickOnce();
-    void handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHasClosed();
-    void aHandedOverClockOnLeavesARunningClockAlone();
 
     void stepButtonsStoreTheShownDayAndShowTheNext();
     void aDoubleClickStepsOnce();
@@ -164,27 +69,15 @@ private slots:
     void scheduleTypeSwitchShowsTheTypeAndPlaysItsSound();
     void scheduleTypeSwitchWhileOnSetsTheScalesAndMayFail();
     void soundTestPlaysTheWarning();
+
+    // The clock through the menu and on the face: LessonClockTest has its run without a window, and
+    // these hold the window to showing what the run writes.
     void switchingOnDoesNotRestartARunningClock();
     void theTicksKeepToTheWallClocksWholeSeconds();
     void switchingOffClearsTheLesson();
     void theComputerIsKeptAwakeWhileTheClockIsOn();
-
-    void aScreenReaderReadsTheEditorRowByRow();
-    void controlsHaveAccessibleNamesAndDescriptions_data();
-    void controlsHaveAccessibleNamesAndDescriptions();
-    void barsTellTheirMinutesToAScreenReader();
-    void theProgramIconHasEverySize();
-
     void aTickShowsTheLessonAndSoundsTheWarning();
     void aTickThatChangesNothingRepaintsNothing();
-    void aFailingTickShowsWhatItWroteBeforeTheFailure();
-    void failingTicksNeverStackErrorBoxes();
-    void aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange_data();
-    void aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange();
-
-    void theMenuBarUsesThePlatformsMenuFont();
-    void aLongLessonNameRunsToTheWindowsEdge();
-    void theToolkitSpeaksUkrainian();
 };
 
 void MainWindowTest::controlsStandInTheirPlaces_data() {
@@ -327,73 +220,6 @@ void MainWindowTest::tabWalksTheFieldsRowByRowAndWraps() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("edt21"));
 }
 
-void MainWindowTest::keyFiltersPassRewriteOrDropCharacters_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-
-    QTest::newRow("first start drops a full stop") << "edt1"
-                                                   << "8.30"
-                                                   << "830";
-    QTest::newRow("first start drops a comma") << "edt1"
-                                               << "8,30"
-                                               << "830";
-    QTest::newRow("first start takes colons") << "edt1"
-                                              << "8::3"
-                                              << "8::3";
-    QTest::newRow("end turns a full stop into a colon") << "edt2"
-                                                        << "8.30"
-                                                        << "8:30";
-    QTest::newRow("end turns a comma into a colon") << "edt2"
-                                                    << "8,30"
-                                                    << "8:30";
-    QTest::newRow("digits without a shape") << "edt17"
-                                            << "1234"
-                                            << "1234";
-    QTest::newRow("semicolon and slash dropped") << "edt10"
-                                                 << "1;/2"
-                                                 << "12";
-    QTest::newRow("letters, blank and dash dropped") << "edt19"
-                                                     << "9a m-5"
-                                                     << "95";
-    QTest::newRow("Cyrillic letters dropped") << "edt5"
-                                              << "7год"
-                                              << "7";
-    QTest::newRow("characters outside Windows-1251 dropped") << "edt6"
-                                                             << "7日"
-                                                             << "7";
-    QTest::newRow("name field takes every character") << "edt11"
-                                                      << "Фізика 7-А, каб. 12"
-                                                      << "Фізика 7-А, каб. 12";
-    QTest::newRow("name field shows what will be saved") << "edt21"
-                                                         << "Музика ♪"
-                                                         << "Музика ?";
-    QTest::newRow("name field after a character outside the BMP") << "edt20"
-                                                                  << "Спів 🎵 хор"
-                                                                  << "Спів ? хор";
-}
-
-void MainWindowTest::keyFiltersPassRewriteOrDropCharacters() {
-    QFETCH(QString, field);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    Open();
-
-    TypeCharacters(Find(field), typed);
-
-    QCOMPARE(Text(field.toLatin1().constData()), shown);
-}
-
-void MainWindowTest::backspaceDeletesInATimeField() {
-    Open();
-    auto* field = Find<QLineEdit>("edt2");
-    QTest::keyClicks(field, QStringLiteral("8:455"));
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClick(field, Qt::Key_Return);
-    QTest::keyClick(field, Qt::Key_Escape);
-    QCOMPARE(field->text(), QStringLiteral("8:45"));
-}
-
 void MainWindowTest::startUp_data() {
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QByteArray>("content");
@@ -484,65 +310,6 @@ void MainWindowTest::anUnreadableFileIsReportedAndNeverSavedOver() {
              (QStringList{QStringLiteral("File access denied"), QStringLiteral("File access denied")}));
     QVERIFY(fakes_->boxes.information.isEmpty());
     QCOMPARE(ReadScheduleFile(), week);
-}
-
-void MainWindowTest::startOptionsChooseTheTypeSilentlyThenSwitchTheClockOn() {
-    WriteScheduleFile(CompleteFile());
-    Open();
-
-    Post({2, true}, StartOptionsFrom::CommandLine);
-
-    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
-    QCOMPARE(RowTexts(1).last(), QStringLiteral("Класна година"));
-    QVERIFY(Timer()->isActive());
-    QVERIFY(fakes_->sounds.played.isEmpty());
-    QVERIFY(fakes_->boxes.errors.isEmpty());
-}
-
-// Switched on by the command line over an empty editor, the clock fails at its ticks as it does
-// when the user switches it on by hand: one box, not one a second.
-void MainWindowTest::theClockOnOptionAfterAMissingFileReportsItsFailingTickOnce() {
-    Open();
-    QCOMPARE(fakes_->boxes.information, QStringList{MissingMessage});
-
-    Post({{}, true}, StartOptionsFrom::CommandLine);
-    Tick();
-    Tick();
-
-    QVERIFY(Timer()->isActive());
-    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
-}
-
-// A later start's options: the type is chosen as from the menu, with its sound, and the clock goes
-// on, but not while a box waits for its answer.
-void MainWindowTest::handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHasClosed() {
-    WriteScheduleFile(CompleteFile());
-    Open();
-    auto box = std::make_unique<QDialog>(&Window());
-    box->setWindowModality(Qt::ApplicationModal);
-    box->show();
-
-    Post({3, true}, StartOptionsFrom::LaterStart);
-    QCoreApplication::processEvents();
-    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
-    QVERIFY(!Timer()->isActive());
-
-    box.reset();
-    QTRY_VERIFY(Timer()->isActive());
-    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 3"));
-    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("newemail.wav")});
-}
-
-void MainWindowTest::aHandedOverClockOnLeavesARunningClockAlone() {
-    WriteScheduleFile(CompleteFile());
-    Open();
-    Post({{}, true}, StartOptionsFrom::CommandLine);
-
-    Post({{}, true}, StartOptionsFrom::LaterStart);
-    Post({}, StartOptionsFrom::LaterStart);
-
-    QCOMPARE(fakes_->sleep.keepAwakeCalls, 1);
-    QVERIFY(fakes_->sounds.played.isEmpty());
 }
 
 void MainWindowTest::stepButtonsStoreTheShownDayAndShowTheNext() {
@@ -735,91 +502,6 @@ void MainWindowTest::theComputerIsKeptAwakeWhileTheClockIsOn() {
     QVERIFY(fakes_->sleep.awake);
     Action("N3")->trigger();
     QVERIFY(!fakes_->sleep.awake);
-
-    Post({{}, true}, StartOptionsFrom::CommandLine);
-    QVERIFY(fakes_->sleep.awake);
-    QCOMPARE(fakes_->sleep.keepAwakeCalls, 2);
-}
-
-QAccessibleInterface* Accessible(QObject* control) { return QAccessible::queryAccessibleInterface(control); }
-
-// The names in the order the Tab key walks the fields, as a screen reader on AT-SPI reads them.
-void MainWindowTest::aScreenReaderReadsTheEditorRowByRow() {
-    Open();
-    Window().show();
-    QVERIFY(QTest::qWaitForWindowActive(&Window()));
-
-    QStringList read{Accessible(QApplication::focusWidget())->text(QAccessible::Name)};
-    for (int step = 1; step < 21; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        read << Accessible(QApplication::focusWidget())->text(QAccessible::Name);
-    }
-
-    QStringList expected;
-    for (int row = 1; row <= 7; ++row) {
-        for (const QString& part :
-             {QStringLiteral("початок"), QStringLiteral("кінець"), QStringLiteral("назва")}) {
-            expected << QStringLiteral("Урок %1, %2").arg(row).arg(part);
-        }
-    }
-    QCOMPARE(read, expected);
-}
-
-void MainWindowTest::controlsHaveAccessibleNamesAndDescriptions_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("description");
-
-    const QString timeHint = QStringLiteral("Час: години та хвилини, наприклад 8:45");
-    const QString pictureHint = QStringLiteral("Кнопка-малюнок, натискається мишею");
-    QTest::newRow("row 1 start") << "edt1"
-                                 << "Урок 1, початок" << timeHint;
-    QTest::newRow("row 4 end") << "edt5"
-                               << "Урок 4, кінець" << timeHint;
-    QTest::newRow("row 7 name") << "edt21"
-                                << "Урок 7, назва" << QString();
-    QTest::newRow("previous day") << "img2"
-                                  << "На початок тижня" << pictureHint;
-    QTest::newRow("next day") << "img1"
-                              << "На кінець тижня" << pictureHint;
-    QTest::newRow("save") << "img3"
-                          << "Зберегти данні" << pictureHint;
-    QTest::newRow("copy times") << "img4"
-                                << "Скопіювати час" << pictureHint;
-    QTest::newRow("day bar") << "ProgressBar1"
-                             << "Хвилини дня" << QString();
-    QTest::newRow("lesson bar") << "ProgressBar2"
-                                << "Хвилини уроку" << QString();
-    QTest::newRow("weekday") << "lblDen"
-                             << "Понеділок"
-                             << "День тижня в редакторі";
-    QTest::newRow("lesson minute") << "lblchas" << QString() << "Хвилина уроку";
-}
-
-void MainWindowTest::controlsHaveAccessibleNamesAndDescriptions() {
-    QFETCH(QString, control);
-    QFETCH(QString, name);
-    QFETCH(QString, description);
-    Open();
-
-    QAccessibleInterface* accessible = Accessible(Find(control));
-    QVERIFY(accessible);
-    QCOMPARE(accessible->text(QAccessible::Name), name);
-    QCOMPARE(accessible->text(QAccessible::Description), description);
-}
-
-void MainWindowTest::barsTellTheirMinutesToAScreenReader() {
-    WriteScheduleFile(CompleteFile());
-    fakes_->clock.timeOfDay = TimeOfDay(8, 35);
-    Open();
-    Tick();
-
-    QAccessibleInterface* lessonBar = Accessible(Bar("ProgressBar2"));
-    QCOMPARE(lessonBar->role(), QAccessible::ProgressBar);
-    QCOMPARE(lessonBar->valueInterface()->currentValue().toInt(), 35);
-    QCOMPARE(lessonBar->valueInterface()->maximumValue().toInt(), 45);
-    QCOMPARE(lessonBar->text(QAccessible::Value), QStringLiteral("35"));
-    QCOMPARE(Accessible(Bar("ProgressBar1"))->valueInterface()->maximumValue().toInt(), 380);
 }
 
 void MainWindowTest::theProgramIconHasEverySize() {
@@ -885,87 +567,6 @@ void MainWindowTest::aTickThatChangesNothingRepaintsNothing() {
     QTRY_VERIFY(counter.paints > 0);
 }
 
-void MainWindowTest::aFailingTickShowsWhatItWroteBeforeTheFailure() {
-    WriteScheduleFile(CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 2, StartSlot(6), ""); }));
-    fakes_->clock.timeOfDay = TimeOfDay(9, 0);
-    Open();
-    Action("N2")->trigger();
-
-    QTRY_COMPARE_WITH_TIMEOUT(fakes_->boxes.errors.size(), 1, 3000);
-
-    QCOMPARE(fakes_->boxes.errors.first(), QStringLiteral("'' is not a valid time"));
-    QCOMPARE(LabelNamed("lbllurok")->text(), QStringLiteral("Українська мова"));
-    QCOMPARE(Bar("ProgressBar1")->minutes(), 60);
-    QVERIFY(Timer()->isActive());
-}
-
-void MainWindowTest::failingTicksNeverStackErrorBoxes() {
-    Open(); // No file: an empty editor, so every tick fails.
-    Action("N2")->trigger();
-    fakes_->boxes.whileErrorBoxOpen = [] { QTest::qWait(100); };
-    const testing::TickStorm storm(Window()); // Many failing ticks while the box is open.
-
-    QTRY_VERIFY_WITH_TIMEOUT(fakes_->clock.readings > 200, 5000);
-
-    QCOMPARE(fakes_->boxes.mostOpenErrorBoxes, 1);
-    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
-    QVERIFY(Timer()->isActive());
-    QCOMPARE(Find("panel2")->palette().color(QPalette::Window), QColor(166, 202, 240));
-}
-
-void MainWindowTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange_data() {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<QString>("nextMessage");
-
-    const QString same = QStringLiteral("'' is not a valid time");
-    QTest::newRow("an edit of a lesson name") << "edit" << same;
-    QTest::newRow("a successful tick") << "successful tick" << same;
-    QTest::newRow("the clock switched on again") << "switch on" << same;
-    QTest::newRow("a step to another day") << "next day" << same;
-    QTest::newRow("another schedule type") << "schedule type" << same;
-    QTest::newRow("another failure") << "other failure" << QStringLiteral("'9:6x' is not a valid time");
-}
-
-// Row 6 has no start on any day, so every tick inside the day's span fails on it.
-void MainWindowTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange() {
-    QFETCH(QString, change);
-    QFETCH(QString, nextMessage);
-    WriteScheduleFile(CompleteFile([](TScheduleTable& table) {
-        for (int type = 1; type <= ScheduleTypeCount; ++type) {
-            for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
-                WriteSlot(table, type, weekday, StartSlot(6), "");
-            }
-        }
-    }));
-    fakes_->clock.timeOfDay = TimeOfDay(9, 0);
-    Open();
-    Action("N2")->trigger();
-    const testing::TickStorm storm(Window());
-
-    QTRY_VERIFY_WITH_TIMEOUT(fakes_->clock.readings > 100, 5000);
-    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
-
-    const std::map<QString, std::function<void()>> changes{
-        {"edit", [&] { TypeCharacters(Find("edt12"), QStringLiteral("!")); }},
-        {"successful tick",
-         [&] {
-             fakes_->clock.timeOfDay = TimeOfDay(7, 0); // Before the day: a tick with no effect.
-             const int readingsBefore = fakes_->clock.readings;
-             QTRY_VERIFY(fakes_->clock.readings > readingsBefore + 1);
-             fakes_->clock.timeOfDay = TimeOfDay(9, 0);
-         }},
-        {"switch on", [&] { Action("N2")->trigger(); }},
-        {"next day", [&] { Click(Find<PictureButton>("img1")); }},
-        {"schedule type", [&] { Action("N21")->trigger(); }},
-        {"other failure", [&] { Find<QLineEdit>("edt16")->setText(QStringLiteral("9:6x")); }},
-    };
-    changes.at(change)();
-
-    QTRY_COMPARE_WITH_TIMEOUT(fakes_->boxes.errors.size(), 2, 5000);
-    QCOMPARE(fakes_->boxes.errors.last(), nextMessage);
-    QVERIFY(Timer()->isActive());
-}
-
 void MainWindowTest::theMenuBarUsesThePlatformsMenuFont() {
     Open();
     QCOMPARE(Find<QMenuBar>("mm1")->font(), Find<QMenu>("Hj1")->font());
@@ -985,28 +586,6 @@ void MainWindowTest::aLongLessonNameRunsToTheWindowsEdge() {
     Window().resize(400, 400); // Smaller than the controls: scroll bars, and nothing moves.
     QVERIFY(Find<QScrollArea>("ClientArea")->horizontalScrollBar()->maximum() > 0);
     QCOMPARE(Bar("ProgressBar2")->pos(), QPoint(504, 104));
-}
-
-void MainWindowTest::theToolkitSpeaksUkrainian() {
-    QTranslator translator;
-    QVERIFY2(LoadToolkitTranslation(translator), "Qt's Ukrainian translation is not installed");
-    QCoreApplication::installTranslator(&translator);
-    Open();
-    auto* field = Find<QLineEdit>("edt11");
-
-    std::unique_ptr<QMenu> contextMenu(field->createStandardContextMenu());
-    QStringList items;
-    for (const QAction* item : contextMenu->actions()) {
-        if (!item->isSeparator()) {
-            items << item->text().section(u'\t', 0, 0);
-        }
-    }
-    QCoreApplication::removeTranslator(&translator);
-
-    QCOMPARE(items.size(), 7);
-    QVERIFY2(!items.contains(QStringLiteral("&Undo")) && !items.contains(QStringLiteral("Select All")),
-             qPrintable(items.join(u',')));
-    QVERIFY2(items.join(QString()).contains(QStringLiteral("Вставити")), qPrintable(items.join(u',')));
 }
 
 } // namespace urokolad

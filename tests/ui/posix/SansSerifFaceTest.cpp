@@ -2,7 +2,7 @@
 // and are drawn in Liberation Sans, the face of the same width.
 #include "ui/SansSerifFace.h"
 
-#include "ui/WindowFakes.h"
+#include "fixtures/WindowFakes.h"
 
 #include <QFontInfo>
 #include <QTest>

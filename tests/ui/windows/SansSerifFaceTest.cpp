@@ -4,7 +4,7 @@
 // whatever stands in for Windows' there; the test logs which.
 #include "ui/SansSerifFace.h"
 
-#include "ui/WindowFakes.h"
+#include "fixtures/WindowFakes.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

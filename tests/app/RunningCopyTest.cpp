@@ -38,7 +38,7 @@ LaterStart LaterStartHanding(const QString& name, const StartOptions& options) {
 
 } // namespace
 
-class SingleCopyTest : public QObject {
+class RunningCopyTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -49,7 +49,7 @@ private slots:
     void theNameIsFreeOnceTheRunningCopyHasEnded();
 };
 
-void SingleCopyTest::copiesOfOneFileShareTheirName() {
+void RunningCopyTest::copiesOfOneFileShareTheirName() {
     QTemporaryDir top;
     QVERIFY(QDir(top.path()).mkpath(QStringLiteral("школа/розклад")));
     QVERIFY(QDir(top.path()).mkpath(QStringLiteral("інша")));
@@ -74,7 +74,7 @@ void SingleCopyTest::copiesOfOneFileShareTheirName() {
     QVERIFY(CopyName(top.filePath(QStringLiteral("інша/data.txt"))) != name);
 }
 
-void SingleCopyTest::messagesCarryTheOptions_data() {
+void RunningCopyTest::messagesCarryTheOptions_data() {
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<std::optional<StartOptions>>("options");
 
@@ -88,14 +88,14 @@ void SingleCopyTest::messagesCarryTheOptions_data() {
     QTest::newRow("too long") << QByteArray(MaxMessageSize, ' ') + '\n' << std::optional<StartOptions>();
 }
 
-void SingleCopyTest::messagesCarryTheOptions() {
+void RunningCopyTest::messagesCarryTheOptions() {
     QFETCH(QByteArray, message);
     QFETCH(std::optional<StartOptions>, options);
 
     QVERIFY(ReadOptionsMessage(message) == options);
 }
 
-void SingleCopyTest::laterStartsHandTheirOptionsToTheRunningCopy() {
+void RunningCopyTest::laterStartsHandTheirOptionsToTheRunningCopy() {
     std::vector<StartOptions> received;
     const CopyClaim first = ClaimCopyName(TestCopyName(), OptionsMessage({}),
                                           [&](const StartOptions& options) { received.push_back(options); });
@@ -110,7 +110,7 @@ void SingleCopyTest::laterStartsHandTheirOptionsToTheRunningCopy() {
     QVERIFY((received[1] == StartOptions{{}, true}));
 }
 
-void SingleCopyTest::theNameIsFreeOnceTheRunningCopyHasEnded() {
+void RunningCopyTest::theNameIsFreeOnceTheRunningCopyHasEnded() {
     {
         const CopyClaim first = ClaimCopyName(TestCopyName(), OptionsMessage({}), {});
         QVERIFY(std::holds_alternative<std::unique_ptr<RunningCopy>>(first));
@@ -121,5 +121,5 @@ void SingleCopyTest::theNameIsFreeOnceTheRunningCopyHasEnded() {
 
 } // namespace urokolad
 
-QTEST_GUILESS_MAIN(urokolad::SingleCopyTest)
-#include "SingleCopyTest.moc"
+QTEST_GUILESS_MAIN(urokolad::RunningCopyTest)
+#include "RunningCopyTest.moc"

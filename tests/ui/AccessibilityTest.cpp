@@ -1,0 +1,114 @@
+// What a screen reader finds in the window: the editor read row by row in the Tab key's order, the
+// controls' accessible names and descriptions, and the bars telling their minutes.
+#include "fixtures/WindowFixture.h"
+#include "ui/MainWindow.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QTest>
+
+namespace urokolad {
+namespace {
+
+using testing::CompleteFile;
+
+QAccessibleInterface* Accessible(QObject* control) { return QAccessible::queryAccessibleInterface(control); }
+
+} // namespace
+
+class AccessibilityTest : public QObject, private testing::WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { StartAfresh(); }
+    void cleanup() { CloseWindow(); }
+
+    void aScreenReaderReadsTheEditorRowByRow();
+    void controlsHaveAccessibleNamesAndDescriptions_data();
+    void controlsHaveAccessibleNamesAndDescriptions();
+    void barsTellTheirMinutesToAScreenReader();
+};
+
+// The names in the order the Tab key walks the fields, as a screen reader on AT-SPI reads them.
+void AccessibilityTest::aScreenReaderReadsTheEditorRowByRow() {
+    Open();
+    Window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+
+    QStringList read{Accessible(QApplication::focusWidget())->text(QAccessible::Name)};
+    for (int step = 1; step < 21; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        read << Accessible(QApplication::focusWidget())->text(QAccessible::Name);
+    }
+
+    QStringList expected;
+    for (int row = 1; row <= 7; ++row) {
+        for (const QString& part :
+             {QStringLiteral("початок"), QStringLiteral("кінець"), QStringLiteral("назва")}) {
+            expected << QStringLiteral("Урок %1, %2").arg(row).arg(part);
+        }
+    }
+    QCOMPARE(read, expected);
+}
+
+void AccessibilityTest::controlsHaveAccessibleNamesAndDescriptions_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    const QString timeHint = QStringLiteral("Час: години та хвилини, наприклад 8:45");
+    const QString pictureHint = QStringLiteral("Кнопка-малюнок, натискається мишею");
+    QTest::newRow("row 1 start") << "edt1"
+                                 << "Урок 1, початок" << timeHint;
+    QTest::newRow("row 4 end") << "edt5"
+                               << "Урок 4, кінець" << timeHint;
+    QTest::newRow("row 7 name") << "edt21"
+                                << "Урок 7, назва" << QString();
+    QTest::newRow("previous day") << "img2"
+                                  << "На початок тижня" << pictureHint;
+    QTest::newRow("next day") << "img1"
+                              << "На кінець тижня" << pictureHint;
+    QTest::newRow("save") << "img3"
+                          << "Зберегти данні" << pictureHint;
+    QTest::newRow("copy times") << "img4"
+                                << "Скопіювати час" << pictureHint;
+    QTest::newRow("day bar") << "ProgressBar1"
+                             << "Хвилини дня" << QString();
+    QTest::newRow("lesson bar") << "ProgressBar2"
+                                << "Хвилини уроку" << QString();
+    QTest::newRow("weekday") << "lblDen"
+                             << "Понеділок"
+                             << "День тижня в редакторі";
+    QTest::newRow("lesson minute") << "lblchas" << QString() << "Хвилина уроку";
+}
+
+void AccessibilityTest::controlsHaveAccessibleNamesAndDescriptions() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    Open();
+
+    QAccessibleInterface* accessible = Accessible(Find(control));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+void AccessibilityTest::barsTellTheirMinutesToAScreenReader() {
+    WriteScheduleFile(CompleteFile());
+    fakes_->clock.timeOfDay = TimeOfDay(8, 35);
+    Open();
+    Tick();
+
+    QAccessibleInterface* lessonBar = Accessible(Bar("ProgressBar2"));
+    QCOMPARE(lessonBar->role(), QAccessible::ProgressBar);
+    QCOMPARE(lessonBar->valueInterface()->currentValue().toInt(), 35);
+    QCOMPARE(lessonBar->valueInterface()->maximumValue().toInt(), 45);
+    QCOMPARE(lessonBar->text(QAccessible::Value), QStringLiteral("35"));
+    QCOMPARE(Accessible(Bar("ProgressBar1"))->valueInterface()->maximumValue().toInt(), 380);
+}
+
+} // namespace urokolad
+
+QTEST_MAIN(urokolad::AccessibilityTest)
+#include "AccessibilityTest.moc"

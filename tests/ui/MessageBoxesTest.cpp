@@ -1,0 +1,163 @@
+// The program's two boxes as the user sees them, and the full stop that a failure's message gets.
+#include "ui/MessageBoxes.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+namespace urokolad {
+
+class MessageBoxesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fullStopRule_data();
+    void fullStopRule();
+    void informationBoxIsPlainAndCentred();
+    void errorBoxShowsTheStopIconAndAFullStop();
+    void boxTextStandsOnOneLineOrWrapsAtHalfTheScreen_data();
+    void boxTextStandsOnOneLineOrWrapsAtHalfTheScreen();
+};
+
+void MessageBoxesTest::fullStopRule_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("quote sorts before the full stop") << "'7:60' is not a valid time"
+                                                      << "'7:60' is not a valid time.";
+    QTest::newRow("letter") << "File access denied"
+                            << "File access denied.";
+    QTest::newRow("digit") << "I/O error 5"
+                           << "I/O error 5.";
+    QTest::newRow("colon") << "Failure:"
+                           << "Failure:.";
+    QTest::newRow("Cyrillic letter") << "Помилка"
+                                     << "Помилка.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("exclamation mark") << "Stop!"
+                                      << "Stop!";
+    QTest::newRow("closing bracket") << "(disk)"
+                                     << "(disk)";
+    QTest::newRow("comma") << "one,"
+                           << "one,";
+    QTest::newRow("apostrophe") << "it's'"
+                                << "it's'";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void MessageBoxesTest::fullStopRule() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(WithFullStop(message), shown);
+}
+
+// Reads the box that is open, then presses the given key in it.
+struct OpenBox {
+    QString title;
+    QString message;
+    bool hasIcon = false;
+    QStringList buttons;
+    QPoint centre;
+    int wrapWidth = 0;
+};
+
+OpenBox ReadAndClose(int key) {
+    OpenBox box;
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+        return box;
+    }
+    box.title = dialog->windowTitle();
+    const auto* message = dialog->findChild<QLabel*>(QStringLiteral("Message"));
+    box.message = message->text();
+    box.wrapWidth = message->maximumWidth();
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        box.hasIcon = box.hasIcon || !label->pixmap().isNull();
+    }
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        box.buttons << button->text() + (button->isDefault() ? QStringLiteral(" (default)") : QString());
+    }
+    box.centre = dialog->frameGeometry().center();
+    QTest::keyClick(dialog, static_cast<Qt::Key>(key));
+    return box;
+}
+
+void MessageBoxesTest::informationBoxIsPlainAndCentred() {
+    DialogMessageBoxes boxes;
+    OpenBox seen;
+    QTimer::singleShot(100, [&] { seen = ReadAndClose(Qt::Key_Escape); });
+
+    boxes.ShowInformation(QStringLiteral("Данні збережено у файл data.txt"));
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(seen.title, QStringLiteral("Програма розкладу дзвоників"));
+    QCOMPARE(seen.message, QStringLiteral("Данні збережено у файл data.txt"));
+    QCOMPARE(seen.hasIcon, false);
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK (default)")});
+    QVERIFY((seen.centre - screen.center()).manhattanLength() <= 2);
+    QCOMPARE(seen.wrapWidth, screen.width() / 2);
+}
+
+void MessageBoxesTest::errorBoxShowsTheStopIconAndAFullStop() {
+    DialogMessageBoxes boxes;
+    OpenBox seen;
+    QTimer::singleShot(100, [&] { seen = ReadAndClose(Qt::Key_Return); });
+
+    boxes.ShowError(QStringLiteral("'7:60' is not a valid time"));
+
+    QCOMPARE(seen.title, QStringLiteral("Програма розкладу дзвоників"));
+    QCOMPARE(seen.message, QStringLiteral("'7:60' is not a valid time."));
+    QCOMPARE(seen.hasIcon, true);
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK (default)")});
+}
+
+void MessageBoxesTest::boxTextStandsOnOneLineOrWrapsAtHalfTheScreen_data() {
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("wraps");
+
+    const QString saved = QStringLiteral("Данні збережено у файл data.txt");
+    const QString missing = QStringLiteral("Данні про розклад відсутні. Заповніть їх і збережіть!");
+    const QString long_ =
+        QStringLiteral("'%1' is not a valid time.").arg(QString(50, u'Ж') + u' ' + QString(40, u'ш'));
+    QTest::newRow("short text, wide screen") << 1280 << saved << false;
+    QTest::newRow("short text, narrow screen") << 800 << saved << false;
+    QTest::newRow("missing-data text, wide screen") << 1280 << missing << false;
+    QTest::newRow("long text, wide screen") << 1280 << long_ + u' ' + long_ + u' ' + long_ << true;
+    QTest::newRow("long text, narrow screen") << 800 << long_ + u' ' + long_ << true;
+}
+
+void MessageBoxesTest::boxTextStandsOnOneLineOrWrapsAtHalfTheScreen() {
+    QFETCH(int, screenWidth);
+    QFETCH(QString, message);
+    QFETCH(bool, wraps);
+
+    const auto box = MakeBox(message, QStyle::SP_MessageBoxCritical, QRect(0, 0, screenWidth, 900));
+
+    const auto* text = box->findChild<QLabel*>(QStringLiteral("Message"));
+    QCOMPARE(text->wordWrap(), wraps);
+    if (wraps) {
+        QCOMPARE(text->width(), screenWidth / 2);
+        QVERIFY(text->heightForWidth(text->width()) >= 2 * text->fontMetrics().lineSpacing());
+    } else {
+        QVERIFY(text->width() >= text->fontMetrics().horizontalAdvance(message));
+    }
+    // Wide enough for the whole title in a bold title-bar font, beside the frame's buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    QVERIFY(box->width() >= title.horizontalAdvance(box->windowTitle()) + 3 * title.height());
+    QVERIFY(box->width() <= screenWidth);
+}
+
+} // namespace urokolad
+
+QTEST_MAIN(urokolad::MessageBoxesTest)
+#include "MessageBoxesTest.moc"
