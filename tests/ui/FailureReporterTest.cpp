@@ -1,19 +1,32 @@
-// The one place where failures reach the user: the policy as the window lives it, with the clock's
-// ticks failing behind an open box.
+// The one place where failures reach the user: FailureReporter over boxes that record what they
+// show, and the policy as the window lives it, with the clock's ticks failing behind an open box.
 #include "ui/FailureReporter.h"
 
+#include "clock/TimeText.h"
 #include "fixtures/WindowFixture.h"
+#include "schedule/InOutError.h"
 
 #include <QLineEdit>
 #include <QTest>
 
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 namespace urokolad {
 
 using testing::CompleteFile;
 using testing::TypeCharacters;
+
+namespace {
+
+const QString NoTime = QStringLiteral("'' is not a valid time");
+
+// Reads a lesson time as a tick does, so that a wrong one fails with the core's own message.
+void ReadLessonTime(const std::string& timeText) { ParseTimeText(timeText); }
+
+} // namespace
 
 class FailureReporterTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
@@ -22,11 +35,133 @@ private slots:
     void init() { StartAfresh(); }
     void cleanup() { CloseWindow(); }
 
+    void aHandlersFailureIsReportedWithItsMessage_data();
+    void aHandlersFailureIsReportedWithItsMessage();
+    void aCommandsFailureIsShownEveryTime();
+    void neverTwoErrorBoxesAtOnce();
+    void aLastingTickFailureIsShownOnceUntilSomethingChanges_data();
+    void aLastingTickFailureIsShownOnceUntilSomethingChanges();
+
+    // The same policy as the window lives it, its clock ticking on behind the open box.
     void aFailingTickShowsWhatItWroteBeforeTheFailure();
     void failingTicksNeverStackErrorBoxes();
     void aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange_data();
     void aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange();
 };
+
+// Thrown by a command and by a tick alike: the core's typed failures, any standard exception, and
+// whatever else a handler might throw.
+void FailureReporterTest::aHandlersFailureIsReportedWithItsMessage_data() {
+    QTest::addColumn<QString>("thrown");
+    QTest::addColumn<bool>("asTick");
+    QTest::addColumn<QStringList>("errors");
+
+    for (const bool asTick : {false, true}) {
+        const char* handler = asTick ? "tick" : "command";
+        QTest::addRow("%s failing on a time that is no time", handler)
+            << "convert error" << asTick << QStringList{QStringLiteral("'8:4S' is not a valid time")};
+        QTest::addRow("%s failing on a file it may not read", handler)
+            << "in-out error" << asTick << QStringList{QStringLiteral("File access denied")};
+        QTest::addRow("%s failing with a standard exception", handler)
+            << "standard exception" << asTick << QStringList{QStringLiteral("vector::at")};
+        QTest::addRow("%s throwing what is no exception class", handler)
+            << "no exception class" << asTick << QStringList{QStringLiteral("Unknown failure")};
+        QTest::addRow("%s that succeeds", handler) << "nothing" << asTick << QStringList();
+    }
+}
+
+void FailureReporterTest::aHandlersFailureIsReportedWithItsMessage() {
+    QFETCH(QString, thrown);
+    QFETCH(bool, asTick);
+    QFETCH(QStringList, errors);
+    testing::RecordingBoxes boxes;
+    FailureReporter failures(boxes);
+    const std::map<QString, std::function<void()>> handlers{
+        {"convert error", [] { ReadLessonTime("8:4S"); }},
+        {"in-out error", [] { throw EInOutError::FromCode(5); }},
+        {"standard exception", [] { throw std::out_of_range("vector::at"); }},
+        {"no exception class", [] { throw 42; }},
+        {"nothing", [] {}},
+    };
+    const std::function<void()>& handler = handlers.at(thrown);
+
+    if (asTick) {
+        failures.RunTick(handler);
+    } else {
+        failures.Run(handler);
+    }
+
+    QCOMPARE(boxes.errors, errors);
+    QVERIFY(boxes.information.isEmpty());
+}
+
+void FailureReporterTest::aCommandsFailureIsShownEveryTime() {
+    testing::RecordingBoxes boxes;
+    FailureReporter failures(boxes);
+
+    failures.Run([] { ReadLessonTime(""); });
+    failures.Run([] { ReadLessonTime(""); });
+
+    QCOMPARE(boxes.errors, (QStringList{NoTime, NoTime}));
+}
+
+// Failures that come while a box is open, as the box's own event loop runs commands and ticks, are
+// held back; once it has closed, the next failure shows.
+void FailureReporterTest::neverTwoErrorBoxesAtOnce() {
+    testing::RecordingBoxes boxes;
+    FailureReporter failures(boxes);
+    boxes.whileErrorBoxOpen = [&] {
+        failures.Run([] { throw std::runtime_error("a command behind the box"); });
+        failures.RunTick([] { ReadLessonTime("9:6x"); });
+        failures.RunTick([] { throw 42; });
+    };
+
+    failures.Run([] { ReadLessonTime(""); });
+
+    QCOMPARE(boxes.mostOpenErrorBoxes, 1);
+    QCOMPARE(boxes.errors, QStringList{NoTime});
+
+    boxes.whileErrorBoxOpen = {};
+    failures.RunTick([] { ReadLessonTime("9:6x"); });
+    QCOMPARE(boxes.errors, (QStringList{NoTime, QStringLiteral("'9:6x' is not a valid time")}));
+}
+
+void FailureReporterTest::aLastingTickFailureIsShownOnceUntilSomethingChanges_data() {
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<QStringList>("errors");
+
+    const QString other = QStringLiteral("'9:6x' is not a valid time");
+    const QString command = QStringLiteral("a command failed");
+    QTest::newRow("nothing: held back") << "nothing" << QStringList{NoTime};
+    QTest::newRow("a failing command: still held back") << "failing command" << QStringList{NoTime, command};
+    QTest::newRow("the failure forgotten: shown again") << "forgotten" << QStringList{NoTime, NoTime};
+    QTest::newRow("a successful tick: shown again") << "successful tick" << QStringList{NoTime, NoTime};
+    QTest::newRow("a tick failing otherwise: both shown")
+        << "other tick failure" << QStringList{NoTime, other, NoTime};
+}
+
+// The same failure at tick after tick, with one of the things that may mend or move it between.
+void FailureReporterTest::aLastingTickFailureIsShownOnceUntilSomethingChanges() {
+    QFETCH(QString, between);
+    QFETCH(QStringList, errors);
+    testing::RecordingBoxes boxes;
+    FailureReporter failures(boxes);
+    const std::map<QString, std::function<void()>> changes{
+        {"nothing", [] {}},
+        {"failing command", [&] { failures.Run([] { throw std::runtime_error("a command failed"); }); }},
+        {"forgotten", [&] { failures.ForgetLastTickFailure(); }},
+        {"successful tick", [&] { failures.RunTick([] {}); }},
+        {"other tick failure", [&] { failures.RunTick([] { ReadLessonTime("9:6x"); }); }},
+    };
+
+    failures.RunTick([] { ReadLessonTime(""); });
+    failures.RunTick([] { ReadLessonTime(""); });
+    changes.at(between)();
+    failures.RunTick([] { ReadLessonTime(""); });
+    failures.RunTick([] { ReadLessonTime(""); });
+
+    QCOMPARE(boxes.errors, errors);
+}
 
 void FailureReporterTest::aFailingTickShowsWhatItWroteBeforeTheFailure() {
     WriteScheduleFile(CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 2, StartSlot(6), ""); }));
