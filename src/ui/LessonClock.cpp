@@ -3,6 +3,7 @@
 
 #include "clock/TimeOfDay.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <utility>
@@ -35,8 +36,11 @@ void LessonClock::SwitchOn() {
     view_.ShowClockOn(true);
 }
 
+// A tick that the timer queued before it stopped is dropped with it: it would show the lesson
+// again on the switched-off clock, and might ring.
 void LessonClock::SwitchOff() {
     timer_->stop();
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     services_.sleep.AllowSleep();
     ClearLessonDisplay(display_);
     view_.ShowClock(display_);
@@ -55,8 +59,9 @@ void LessonClock::ShowLessonText(std::string_view lessonText) {
 
 void LessonClock::PlayWarning() { services_.sounds.Play(WarningSoundName); }
 
-// The wall clock is read once, for the pace and the tick alike. A tick left queued when the clock
-// went off must not start the timer again. Whatever the tick wrote before a failure is shown too.
+// The wall clock is read once, for the pace and the tick alike. A tick that reaches a stopped timer
+// (the tests give ticks so) must not start it again. Whatever the tick wrote before a failure is
+// shown too.
 void LessonClock::Tick() {
     const double now = services_.clock.TimeOfDay();
     const TTickPace pace = pacer_.Tick(MillisecondsSinceMidnight(now));

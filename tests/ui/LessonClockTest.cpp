@@ -251,12 +251,7 @@ void LessonClockTest::aTickLeftQueuedAfterSwitchingOffDoesNothing() {
 
     QVERIFY(!Timer()->isActive());
     QVERIFY(!under_->sleep.awake);
-    // Known defect: Tick guards only the timer's restart, so the queued tick still evaluates the day,
-    // shows the lesson on the switched-off clock and rings the warning. Once SwitchOff drops the
-    // queued tick, these pass, and Qt Test reports the unexpected passes until the marks go.
-    QEXPECT_FAIL("", "a tick queued before the switch-off still shows its lesson", Continue);
     QCOMPARE(under_->view.displays.size(), shownBefore);
-    QEXPECT_FAIL("", "a tick queued before the switch-off still rings the warning", Continue);
     QVERIFY(under_->sounds.played.isEmpty());
 }
 
