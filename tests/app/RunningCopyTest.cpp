@@ -3,13 +3,14 @@
 // thread of its own as it would be in a process of its own.
 #include "app/RunningCopy.h"
 
+#include "app/LaterStarts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <future>
 #include <optional>
 #include <variant>
 
@@ -17,26 +18,9 @@ Q_DECLARE_METATYPE(urokolad::StartOptions)
 Q_DECLARE_METATYPE(std::optional<urokolad::StartOptions>)
 
 namespace urokolad {
-namespace {
 
-// A name of the test's own, so that a program running on the same machine is never reached.
-QString TestCopyName() { return QStringLiteral("urokolad-test-%1").arg(QCoreApplication::applicationPid()); }
-
-// The later start, run in a thread while this one's event loop answers it.
-LaterStart LaterStartHanding(const QString& name, const StartOptions& options) {
-    std::future<CopyClaim> laterStart =
-        std::async(std::launch::async, [&] { return ClaimCopyName(name, OptionsMessage(options), {}); });
-    while (laterStart.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
-        QCoreApplication::processEvents();
-    }
-    CopyClaim claim = laterStart.get();
-    if (!std::holds_alternative<LaterStart>(claim)) {
-        qFatal("the later start became a running copy of its own");
-    }
-    return std::get<LaterStart>(claim);
-}
-
-} // namespace
+using testing::LaterStartHanding;
+using testing::TestCopyName;
 
 class RunningCopyTest : public QObject {
     Q_OBJECT
