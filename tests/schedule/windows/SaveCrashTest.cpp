@@ -36,6 +36,23 @@ void WaitMicroseconds(int microseconds) {
     } while ((now.QuadPart - start.QuadPart) * 1000000 < microseconds * frequency.QuadPart);
 }
 
+// Wine under load now and then refuses a process start out of its 300 (seen once, with other
+// tests running beside it); a refused start is tried again, since it is the saver's kill that is
+// under test, not the start.
+bool StartSaver(std::wstring& commandLine, PROCESS_INFORMATION& saver) {
+    constexpr int Attempts = 3;
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &saver)) {
+            return true;
+        }
+        ::Sleep(100);
+    }
+    return false;
+}
+
 TEST_F(SaveKilled, LeavesOneWholeSavedTableWhateverTheMoment) {
     const std::wstring eventName = L"urokolad-save-started-" + std::to_wstring(::GetCurrentProcessId());
     const HANDLE started = ::CreateEventW(nullptr, FALSE, FALSE, eventName.c_str());
@@ -44,11 +61,8 @@ TEST_F(SaveKilled, LeavesOneWholeSavedTableWhateverTheMoment) {
     for (int kill = 0; kill < Kills && !HasFailure(); ++kill) {
         std::wstring commandLine = L"\"" + SaverProgram() + L"\" \"" + file.wstring() + L"\" " +
                                    std::to_wstring(lastSaved + 1) + L" " + eventName;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
         PROCESS_INFORMATION saver{};
-        ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                     nullptr, &startup, &saver));
+        ASSERT_TRUE(StartSaver(commandLine, saver)) << "the saver did not start: error " << ::GetLastError();
         const HANDLE waitedFor[] = {started, saver.hProcess};
         const DWORD firstEvent = ::WaitForMultipleObjects(2, waitedFor, FALSE, 60000);
         ASSERT_EQ(firstEvent, WAIT_OBJECT_0) << "the saver stopped or hung before its first save";
