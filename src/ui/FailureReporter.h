@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ui/MessageBoxes.h"
+#include "ui/ScheduleText.h"
 
 #include <QString>
 
@@ -45,7 +46,7 @@ private:
             handler();
             return true;
         } catch (const std::exception& failure) {
-            report(QString::fromUtf8(failure.what()));
+            report(FromUtf8(failure.what()));
         } catch (...) {
             report(QStringLiteral("Unknown failure"));
         }
