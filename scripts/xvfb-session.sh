@@ -43,8 +43,11 @@ if [ "${window_manager:-}" = openbox ]; then
     fi
     XDG_CONFIG_HOME="$work/config" openbox --sm-disable >/dev/null 2>&1 &
     started_pids="$started_pids $!"
+    # Ready once it has said that it manages the screen and which area windows may use: the second
+    # comes a moment after the first, and on a loaded machine after a read of the area.
     for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= *[0-9]' && break
         sleep 0.1
     done
 fi
