@@ -8,8 +8,6 @@
 #include "schedule/ScheduleFile.h"
 #include "ui/ScheduleText.h"
 
-#include <QStringList>
-
 #include <variant>
 
 namespace urokolad {
