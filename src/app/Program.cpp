@@ -4,12 +4,26 @@
 #include "BuildInfo.h"
 #include "FileCalls.h"
 #include "system/ProgramFolders.h"
+#include "ui/ScheduleText.h"
 #include "ui/SansSerifFace.h"
 
 #include <QIcon>
 #include <QLocale>
+#include <QMetaObject>
+
+#include <chrono>
+#include <optional>
+#include <utility>
 
 namespace urokolad {
+namespace {
+
+// How often the schedule file's size and times are read where the system reports no change, as on
+// a network share: a change saved on another computer shows here within this and the share's own
+// delay, and an idle share sees one small request per period.
+constexpr std::chrono::seconds ScheduleCheckPeriod(3);
+
+} // namespace
 
 QIcon ProgramIcon() {
     QIcon icon;
@@ -41,7 +55,26 @@ Program::Program(QApplication& application)
     : settings_(application, toolkitTranslation_), files_(SystemFileCalls()),
       sounds_(SystemSoundPlayer(BundledSoundsFolders(), [] { QApplication::beep(); })),
       sleep_(SystemSleepInhibitor()),
-      mainWindow_({boxes_, *sounds_, *sleep_, clock_, *files_, ScheduleFileName}) {}
+      mainWindow_({boxes_, *sounds_, *sleep_, clock_, *files_, ScheduleFileName}),
+      scheduleWatch_(FromUtf8(ScheduleFileName), ScheduleCheckPeriod, [this] { return lookAtScheduleFile(); }) {}
+
+// The file calls are the system's own, which hold nothing between calls, so the watch's thread
+// and the window's may both make them.
+bool Program::lookAtScheduleFile() {
+    std::optional<ScheduleFileContent> present = LookAtScheduleFile(ScheduleFileName, *files_);
+    if (!present) {
+        return false;
+    }
+    QMetaObject::invokeMethod(
+        &mainWindow_,
+        [this, content = std::move(*present)] {
+            if (!mainWindow_.followScheduleFile(content)) {
+                scheduleWatch_.LookAgain();
+            }
+        },
+        Qt::QueuedConnection);
+    return true;
+}
 
 Program::~Program() = default; // Here, where the platform's file calls are a complete type.
 

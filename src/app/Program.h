@@ -1,8 +1,10 @@
 // The program's single instances: the file calls, the boxes, the sounds, the computer kept awake,
-// the clock and the main window, made in the order of start-up. The main window's creation ends with its
-// start-up, whose boxes come up alone, before the window is shown.
+// the clock, the main window and the watch on the schedule file, made in the order of start-up. The
+// main window's creation ends with its start-up, whose boxes come up alone, before the window is
+// shown; the watch begins after it, and hands the window what someone else saves in the file.
 #pragma once
 
+#include "system/FileWatch.h"
 #include "system/SleepInhibitor.h"
 #include "system/SoundPlayer.h"
 #include "system/WallClock.h"
@@ -34,6 +36,9 @@ public:
     MainWindow& Window() { return mainWindow_; }
 
 private:
+    // On the watch's thread: reads the file and hands it to the window's thread.
+    bool lookAtScheduleFile();
+
     struct ApplicationSettings {
         ApplicationSettings(QApplication& application, QTranslator& toolkitTranslation);
     };
@@ -46,6 +51,7 @@ private:
     const std::unique_ptr<SleepInhibitor> sleep_; // Outlives the window, and lets go at the end.
     const WallClock clock_;
     MainWindow mainWindow_;
+    FileWatch scheduleWatch_; // Ends its looks before the window goes.
 };
 
 } // namespace urokolad

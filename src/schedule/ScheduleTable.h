@@ -22,17 +22,23 @@ inline constexpr int SlotTextCapacity = 50;
 struct TTextSlot {
     std::uint8_t Length;
     std::array<char, SlotTextCapacity> Characters;
+
+    friend bool operator==(const TTextSlot&, const TTextSlot&) = default;
 };
 
 // One weekday of one schedule type: start times (slots 0-6), end times (7-13), lesson names
 // (14-20) of rows 1 to 7, and a reserved group (21-27) that nothing reads or writes.
 struct TDayRecord {
     std::array<TTextSlot, 4 * LessonRowCount> Slots;
+
+    friend bool operator==(const TDayRecord&, const TDayRecord&) = default;
 };
 
 // Schedule type 1 Monday to Friday, then type 2, then type 3.
 struct TScheduleTable {
     std::array<TDayRecord, ScheduleTypeCount * WeekdayCount> Records;
+
+    friend bool operator==(const TScheduleTable&, const TScheduleTable&) = default;
 };
 
 static_assert(sizeof(TTextSlot) == 51 && alignof(TTextSlot) == 1);

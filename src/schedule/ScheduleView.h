@@ -1,5 +1,5 @@
-// What the schedule operations need of the window: the day editor, two labels and the information
-// box. The main window implements it; tests fake it.
+// What the schedule operations need of the window: the day editor, two labels, the information box
+// and the question box. The main window implements it; tests fake it.
 #pragma once
 
 #include "schedule/DaySheet.h"
@@ -19,6 +19,8 @@ public:
     virtual void ShowLessonText(std::string_view lessonText) = 0; // lbllurok
     // Modal: returns when the user has closed the box.
     virtual void ShowInformation(std::string_view message) = 0;
+    // Modal, with "Так" and "Ні": true for "Так"; "Ні", Escape and closing the box give false.
+    virtual bool Ask(std::string_view question) = 0;
 };
 
 } // namespace urokolad

@@ -14,11 +14,11 @@ void FailureReporter::Report(const QString& message) {
     boxes_.ShowError(message);
 }
 
-void FailureReporter::ReportTickFailure(const QString& message) {
-    if (errorBoxOpen_ || message == lastTickBoxMessage_) {
+void FailureReporter::ReportUnattendedFailure(const QString& message) {
+    if (errorBoxOpen_ || message == lastUnattendedBoxMessage_) {
         return;
     }
-    lastTickBoxMessage_ = message;
+    lastUnattendedBoxMessage_ = message;
     Report(message);
 }
 

@@ -21,7 +21,7 @@ LessonClock::LessonClock(QObject* parent, ClockServices services, LessonClockVie
     // while its event is being handled, and the clock must go on ticking behind an error box that a
     // failing tick opened.
     connect(
-        timer_, &QTimer::timeout, this, [this] { failures_.RunTick([this] { Tick(); }); },
+        timer_, &QTimer::timeout, this, [this] { failures_.RunUnattended([this] { Tick(); }); },
         Qt::QueuedConnection);
     view_.ShowBarScales(scales_);
 }

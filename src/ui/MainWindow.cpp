@@ -50,7 +50,7 @@ MainWindow::MainWindow(WindowServices services)
     createMenu();
 
     // A lasting tick failure shows its box again once the user has changed the day.
-    dayEditor_->setEditedHandler([this] { failures_.ForgetLastTickFailure(); });
+    dayEditor_->setEditedHandler([this] { failures_.ForgetLastUnattendedFailure(); });
     new CaretBlinkTimeout(this);
     dayEditor_->firstField()->setFocus();
     failures_.Run([this] { start(); });
@@ -146,23 +146,23 @@ void MainWindow::start() {
 }
 
 void MainWindow::showPreviousDay() {
-    failures_.ForgetLastTickFailure();
+    failures_.ForgetLastUnattendedFailure();
     editor_.PreviousDay();
 }
 
 void MainWindow::showNextDay() {
-    failures_.ForgetLastTickFailure();
+    failures_.ForgetLastUnattendedFailure();
     editor_.NextDay();
 }
 
 void MainWindow::switchClockOn() {
-    failures_.ForgetLastTickFailure();
+    failures_.ForgetLastUnattendedFailure();
     clock_->SwitchOn();
 }
 
 // The sound is heard only once the switch has gone through.
 void MainWindow::switchScheduleType(int scheduleType, TypeSwitchSound sound) {
-    failures_.ForgetLastTickFailure();
+    failures_.ForgetLastUnattendedFailure();
     editor_.SelectScheduleType(scheduleType);
     if (clock_->IsOn()) {
         clock_->SetScalesFromShownDay();
@@ -181,6 +181,17 @@ void MainWindow::switchClockOnIfOff() {
     if (!clock_->IsOn()) {
         failures_.Run([this] { switchClockOn(); });
     }
+}
+
+// The scales fail where start-up's would, on the new day's texts; nobody asked for the file, so
+// such a failure shows as the tick's do, once.
+bool MainWindow::followScheduleFile(const ScheduleFileContent& present) {
+    const FileFollow followed = editor_.Follow(present);
+    if (followed == FileFollow::Loaded) {
+        failures_.ForgetLastUnattendedFailure();
+        failures_.RunUnattended([this] { clock_->SetScalesFromShownDay(); });
+    }
+    return followed != FileFollow::HeldBack;
 }
 
 void MainWindow::comeToFront() {
@@ -202,5 +213,7 @@ void MainWindow::ShowLessonText(std::string_view lessonText) { clock_->ShowLesso
 void MainWindow::ShowInformation(std::string_view message) {
     services_.boxes.ShowInformation(FromUtf8(message));
 }
+
+bool MainWindow::Ask(std::string_view question) { return services_.boxes.Ask(FromUtf8(question)); }
 
 } // namespace urokolad

@@ -2,8 +2,8 @@
 // on one surface, with the menu, and runs the commands.
 //
 // The window holds the program's single editing session, a ScheduleEditor, which owns the schedule
-// table, the selection and the file, and reaches the day editor, the two labels and the information
-// box through ScheduleView, which the window implements. Texts flow from a field into the table only
+// table, the selection and the file, and reaches the day editor, the two labels and the boxes
+// through ScheduleView, which the window implements. Texts flow from a field into the table only
 // through the session's commands. The window's LessonClock runs the clock: once a second it hands
 // the shown day and the time of day to EvaluateTick and shows what it wrote on the clock face.
 // Every command and the tick run through FailureReporter, the one place where failures reach the
@@ -59,6 +59,12 @@ public:
     // Shows the window in front of the others, restored if it was minimized.
     void comeToFront();
 
+    // Takes the schedule file's present content, read by the file's watch, where it is someone
+    // else's change and no edit would be lost: the day editor shows it and the bar scales follow,
+    // with no box and no sound. Gives false while the change is held back for unsaved edits, so
+    // that the watch offers it again.
+    bool followScheduleFile(const ScheduleFileContent& present);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -86,6 +92,7 @@ private:
     void ShowDayName(std::string_view dayName) override;
     void ShowLessonText(std::string_view lessonText) override;
     void ShowInformation(std::string_view message) override;
+    bool Ask(std::string_view question) override;
 
     WindowServices services_;
     FailureReporter failures_;

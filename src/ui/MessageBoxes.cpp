@@ -1,4 +1,4 @@
-// The information and error dialogs.
+// The information, error and question dialogs.
 #include "ui/MessageBoxes.h"
 
 #include <QApplication>
@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <optional>
 
 namespace urokolad {
 namespace {
@@ -40,16 +42,46 @@ QLabel* MessageText(const QString& message, int wrapWidth) {
     return text;
 }
 
+QString ObjectName(BoxKind kind) {
+    switch (kind) {
+    case BoxKind::Information:
+        return QStringLiteral("InformationBox");
+    case BoxKind::Error:
+        return QStringLiteral("ErrorBox");
+    case BoxKind::Question:
+        return QStringLiteral("QuestionBox");
+    }
+    return {};
+}
+
+std::optional<QStyle::StandardPixmap> Icon(BoxKind kind) {
+    switch (kind) {
+    case BoxKind::Information:
+        return std::nullopt;
+    case BoxKind::Error:
+        return QStyle::SP_MessageBoxCritical;
+    case BoxKind::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    }
+    return std::nullopt;
+}
+
+QPushButton* Button(const QString& text, QDialog* box, void (QDialog::*answer)(), bool isDefault) {
+    auto* button = new QPushButton(text);
+    button->setDefault(isDefault);
+    QObject::connect(button, &QPushButton::clicked, box, answer);
+    return button;
+}
+
 } // namespace
 
-std::unique_ptr<QDialog> MakeBox(const QString& message, std::optional<QStyle::StandardPixmap> icon,
-                                 const QRect& screen) {
+std::unique_ptr<QDialog> MakeBox(const QString& message, BoxKind kind, const QRect& screen) {
     auto box = std::make_unique<QDialog>();
     box->setWindowTitle(ApplicationTitle);
-    box->setObjectName(icon ? QStringLiteral("ErrorBox") : QStringLiteral("InformationBox"));
+    box->setObjectName(ObjectName(kind));
 
     auto* row = new QHBoxLayout;
-    if (icon) {
+    if (const std::optional<QStyle::StandardPixmap> icon = Icon(kind)) {
         auto* picture = new QLabel;
         const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
         picture->setPixmap(box->style()->standardIcon(*icon).pixmap(size, size));
@@ -58,12 +90,14 @@ std::unique_ptr<QDialog> MakeBox(const QString& message, std::optional<QStyle::S
     }
     row->addWidget(MessageText(message, screen.width() / 2));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, box.get(), &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ok);
+    if (kind == BoxKind::Question) {
+        buttons->addWidget(Button(QStringLiteral("Так"), box.get(), &QDialog::accept, false));
+        buttons->addWidget(Button(QStringLiteral("Ні"), box.get(), &QDialog::reject, true));
+    } else {
+        buttons->addWidget(Button(QStringLiteral("OK"), box.get(), &QDialog::accept, true));
+    }
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(box.get());
@@ -81,18 +115,19 @@ std::unique_ptr<QDialog> MakeBox(const QString& message, std::optional<QStyle::S
 
 namespace {
 
-// Escape closes a QDialog as the cancel button would.
-void ShowBox(const QString& message, std::optional<QStyle::StandardPixmap> icon) {
-    MakeBox(message, icon, QGuiApplication::primaryScreen()->availableGeometry())->exec();
+// Escape and the close button reject a QDialog.
+bool ShowBox(const QString& message, BoxKind kind) {
+    return MakeBox(message, kind, QGuiApplication::primaryScreen()->availableGeometry())->exec() ==
+           QDialog::Accepted;
 }
 
 } // namespace
 
-void DialogMessageBoxes::ShowInformation(const QString& message) { ShowBox(message, std::nullopt); }
+void DialogMessageBoxes::ShowInformation(const QString& message) { ShowBox(message, BoxKind::Information); }
 
-void DialogMessageBoxes::ShowError(const QString& message) {
-    ShowBox(WithFullStop(message), QStyle::SP_MessageBoxCritical);
-}
+void DialogMessageBoxes::ShowError(const QString& message) { ShowBox(WithFullStop(message), BoxKind::Error); }
+
+bool DialogMessageBoxes::Ask(const QString& question) { return ShowBox(question, BoxKind::Question); }
 
 QString WithFullStop(const QString& message) {
     if (!message.isEmpty() && message.back() > u'.') {

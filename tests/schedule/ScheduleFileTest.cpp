@@ -2,6 +2,7 @@
 // name.
 #include "schedule/ScheduleFile.h"
 
+#include "FailingFileCalls.h"
 #include "ScheduleFolder.h"
 #include "fixtures/Days.h"
 #include "schedule/DaySheetOperations.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 namespace urokolad {
@@ -38,15 +40,39 @@ TEST_F(ScheduleFile, AFolderNamedLikeTheFileCountsAsMissing) {
     ExpectRefused(5, "File access denied", [&] { editor->Save(); });
 }
 
-// A file that appeared after start-up is replaced: the user has typed a whole schedule for it.
-TEST_F(ScheduleFile, AFileThatAppearsAfterAStartWithoutOneIsSavedOver) {
+// Someone else made it, so the save asks before it writes over it.
+TEST_F(ScheduleFile, AFileThatAppearsAfterAStartWithoutOneIsSavedOverOnlyOnYes) {
     ASSERT_FALSE(editor->OpenScheduleFile());
-    WriteFile(Pattern(FileSize, 3));
+    view.messages.clear();
+    const std::string theirs = Pattern(FileSize, 3);
+    WriteFile(theirs);
     view.editor.Rows[0].StartText = "8:00";
 
     editor->Save();
+    EXPECT_EQ(ReadFile(), theirs);
+    EXPECT_TRUE(view.messages.empty());
 
+    view.answer = true;
+    editor->Save();
     EXPECT_EQ(ReadFile(), BytesOf(editor->Table()));
+    EXPECT_EQ(ReadSlot(editor->Table(), 1, 2, StartSlot(1)), "8:00");
+    EXPECT_EQ(view.messages, std::vector{SavedMessage});
+}
+
+// Whatever it holds stays out of sight, so it must not give way to one typed day and zeros.
+TEST_F(ScheduleFile, AFileThatCannotBeReadIsNeverSavedOver) {
+    const std::string unseen = Pattern(FileSize, 5);
+    WriteFile(unseen);
+    const std::unique_ptr<FileCalls> denying = FailingFileCalls::DenyingAccess();
+    ScheduleEditor session(view, *denying, path);
+    ExpectRefused(5, "File access denied", [&] { session.OpenScheduleFile(); });
+    view.editor.Rows[0].NameText = "Алгебра";
+    view.answer = true;
+
+    ExpectRefused(5, "File access denied", [&] { session.Save(); });
+
+    EXPECT_EQ(ReadFile(), unseen);
+    EXPECT_TRUE(view.questions.empty());
 }
 
 TEST_F(ScheduleFile, AReadOnlyFileLoads) {
@@ -153,6 +179,8 @@ TEST_F(RefusedSave, AFolderNamedLikeTheFileIsAccessDenied) {
 
 TEST_F(RefusedSave, AFailedSaveLeavesTheTableAsItWas) {
     fs::create_directory(file);
+    ASSERT_FALSE(editor->OpenScheduleFile());
+    view.messages.clear();
     view.editor.Rows[0].StartText = "8:10";
     const std::string before = BytesOf(editor->Table());
 

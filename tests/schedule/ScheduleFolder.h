@@ -1,6 +1,7 @@
 // A folder of the test's own with a "data.txt" path in it, an editing session over that file, and
 // what the schedule file tests check in it: the file's bytes, the folder's entries, the outcome of
-// a refused save, and what start-up and a later save make of a file that is missing or unreadable. The
+// a refused save, and what start-up and a later save make of a file that is missing or unreadable
+// at start-up. The
 // folder's name is Cyrillic, as a school's folders often are, so every file test also checks that such a path
 // reaches the system whole.
 #pragma once
@@ -108,7 +109,8 @@ protected:
     }
 
     // Start-up over the given file calls, where "data.txt" is not there or counts as not there: the
-    // missing-data box, an empty table, and then a typed day that the save writes.
+    // missing-data box, an empty table, and then a typed day that the save writes. Where the file
+    // was there all along, the save asks first, and is told to write.
     void ExpectStartsMissingAndSaves(FileCalls& startUpFiles) {
         ScheduleEditor session(view, startUpFiles, path);
         session.ShowStartDay(2);
@@ -117,6 +119,7 @@ protected:
         EXPECT_EQ(BytesOf(session.Table()), std::string(FileSize, '\0'));
 
         view.editor.Rows[0].NameText = "Алгебра";
+        view.answer = true;
         session.Save();
         TScheduleTable saved{};
         std::memcpy(&saved, ReadFile().data(), std::min(sizeof saved, ReadFile().size()));
@@ -124,8 +127,8 @@ protected:
     }
 
     // Start-up over the given file calls, where "data.txt" is there but cannot be read: the I/O
-    // error, an empty table, and then the same error from the save of a typed day, which leaves the
-    // file's bytes as they were.
+    // error and an empty table. A later save that can read the file takes it for someone else's,
+    // which this session never saw: it asks, and "Ні" leaves the file's bytes as they were.
     void ExpectStartsRefusedAndKeepsTheFile(FileCalls& startUpFiles, int code, const std::string& message) {
         const std::string before = ReadFile();
         ScheduleEditor session(view, startUpFiles, path);
@@ -134,7 +137,8 @@ protected:
         EXPECT_EQ(BytesOf(session.Table()), std::string(FileSize, '\0'));
 
         view.editor.Rows[0].NameText = "Алгебра";
-        ExpectRefused(code, message, [&] { session.Save(); });
+        session.Save();
+        EXPECT_EQ(view.questions.size(), 1u);
         EXPECT_EQ(ReadFile(), before);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }

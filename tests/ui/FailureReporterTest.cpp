@@ -86,7 +86,7 @@ void FailureReporterTest::aHandlersFailureIsReportedWithItsMessage() {
     const std::function<void()>& handler = handlers.at(thrown);
 
     if (asTick) {
-        failures.RunTick(handler);
+        failures.RunUnattended(handler);
     } else {
         failures.Run(handler);
     }
@@ -112,8 +112,8 @@ void FailureReporterTest::neverTwoErrorBoxesAtOnce() {
     FailureReporter failures(boxes);
     boxes.whileErrorBoxOpen = [&] {
         failures.Run([] { throw std::runtime_error("a command behind the box"); });
-        failures.RunTick([] { ReadLessonTime("9:6x"); });
-        failures.RunTick([] { throw 42; });
+        failures.RunUnattended([] { ReadLessonTime("9:6x"); });
+        failures.RunUnattended([] { throw 42; });
     };
 
     failures.Run([] { ReadLessonTime(""); });
@@ -122,7 +122,7 @@ void FailureReporterTest::neverTwoErrorBoxesAtOnce() {
     QCOMPARE(boxes.errors, QStringList{NoTime});
 
     boxes.whileErrorBoxOpen = {};
-    failures.RunTick([] { ReadLessonTime("9:6x"); });
+    failures.RunUnattended([] { ReadLessonTime("9:6x"); });
     QCOMPARE(boxes.errors, (QStringList{NoTime, QStringLiteral("'9:6x' is not a valid time")}));
 }
 
@@ -149,16 +149,16 @@ void FailureReporterTest::aLastingTickFailureIsShownOnceUntilSomethingChanges() 
     const std::map<QString, std::function<void()>> changes{
         {"nothing", [] {}},
         {"failing command", [&] { failures.Run([] { throw std::runtime_error("a command failed"); }); }},
-        {"forgotten", [&] { failures.ForgetLastTickFailure(); }},
-        {"successful tick", [&] { failures.RunTick([] {}); }},
-        {"other tick failure", [&] { failures.RunTick([] { ReadLessonTime("9:6x"); }); }},
+        {"forgotten", [&] { failures.ForgetLastUnattendedFailure(); }},
+        {"successful tick", [&] { failures.RunUnattended([] {}); }},
+        {"other tick failure", [&] { failures.RunUnattended([] { ReadLessonTime("9:6x"); }); }},
     };
 
-    failures.RunTick([] { ReadLessonTime(""); });
-    failures.RunTick([] { ReadLessonTime(""); });
+    failures.RunUnattended([] { ReadLessonTime(""); });
+    failures.RunUnattended([] { ReadLessonTime(""); });
     changes.at(between)();
-    failures.RunTick([] { ReadLessonTime(""); });
-    failures.RunTick([] { ReadLessonTime(""); });
+    failures.RunUnattended([] { ReadLessonTime(""); });
+    failures.RunUnattended([] { ReadLessonTime(""); });
 
     QCOMPARE(boxes.errors, errors);
 }

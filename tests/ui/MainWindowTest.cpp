@@ -1,6 +1,7 @@
 // The window as it is composed and as its commands run: where each control stands and how it looks,
 // the caption, the menu and the size, the Tab key's walk, the start-up, the step, save and copy
-// buttons, the switch of schedule types, the sound test, and the clock as the window shows it.
+// buttons, the switch of schedule types, the sound test, the clock as the window shows it, and a
+// schedule file that another computer saves.
 #include "ui/MainWindow.h"
 
 #include "BuildInfo.h"
@@ -78,6 +79,10 @@ private slots:
     void theComputerIsKeptAwakeWhileTheClockIsOn();
     void aTickShowsTheLessonAndSoundsTheWarning();
     void aTickThatChangesNothingRepaintsNothing();
+
+    // The file's own watch hands the window what it read; SharedFileTest has the session's rules.
+    void aChangeSavedElsewhereShowsWithNoBoxAndTheClockFollows();
+    void aChangeSavedElsewhereWaitsForTheUsersEditsAndTheSaveAsks();
 };
 
 void MainWindowTest::controlsStandInTheirPlaces_data() {
@@ -586,6 +591,54 @@ void MainWindowTest::aLongLessonNameRunsToTheWindowsEdge() {
     Window().resize(400, 400); // Smaller than the controls: scroll bars, and nothing moves.
     QVERIFY(Find<QScrollArea>("ClientArea")->horizontalScrollBar()->maximum() > 0);
     QCOMPARE(Bar("ProgressBar2")->pos(), QPoint(504, 104));
+}
+
+void MainWindowTest::aChangeSavedElsewhereShowsWithNoBoxAndTheClockFollows() {
+    WriteScheduleFile(CompleteFile());
+    fakes_->clock.timeOfDay = TimeOfDay(8, 20);
+    Open();
+    Action("N2")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(LabelNamed("lbllurok")->text(), QStringLiteral("Математика"), 3000);
+    const QByteArray theirs = CompleteFile([](TScheduleTable& table) {
+        WriteSlot(table, 1, 2, EndSlot(1), "9:00");
+        WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+    });
+
+    QVERIFY(Window().followScheduleFile({true, theirs.toStdString()}));
+
+    QCOMPARE(RowTexts(1), (QStringList{QStringLiteral("8:00"), QStringLiteral("9:00"), QStringLiteral("Алгебра")}));
+    QCOMPARE(Bar("ProgressBar2")->scale(), 60);
+    Tick();
+    QCOMPARE(LabelNamed("lbllurok")->text(), QStringLiteral("Алгебра"));
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
+    QVERIFY(fakes_->boxes.information.isEmpty());
+    QVERIFY(fakes_->boxes.errors.isEmpty());
+    QVERIFY(fakes_->sounds.played.isEmpty());
+}
+
+void MainWindowTest::aChangeSavedElsewhereWaitsForTheUsersEditsAndTheSaveAsks() {
+    WriteScheduleFile(CompleteFile());
+    Open();
+    Find<QLineEdit>("edt12")->setText(QStringLiteral("Астрономія"));
+    const QByteArray theirs =
+        CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 2, NameSlot(1), "Алгебра"); });
+    WriteScheduleFile(theirs);
+
+    QVERIFY(!Window().followScheduleFile({true, theirs.toStdString()}));
+    QCOMPARE(Text("edt11"), QStringLiteral("Математика"));
+    QCOMPARE(Text("edt12"), QStringLiteral("Астрономія"));
+
+    Click(Find<PictureButton>("img3"));
+    QCOMPARE(fakes_->boxes.questions,
+             QStringList{QStringLiteral("Розклад у файлі data.txt змінено на іншому комп'ютері або іншим "
+                                        "користувачем. Записати ваш розклад замість нього?")});
+    QCOMPARE(ReadScheduleFile(), theirs);
+    QVERIFY(fakes_->boxes.information.isEmpty());
+
+    fakes_->boxes.answer = true;
+    const TScheduleTable saved = SavedTable();
+    QCOMPARE(ReadSlot(saved, 1, 2, NameSlot(1)), "Математика");
+    QCOMPARE(ReadSlot(saved, 1, 2, NameSlot(2)), "Астрономія");
 }
 
 } // namespace urokolad

@@ -1,4 +1,4 @@
-// The program's two boxes as the user sees them, and the full stop that a failure's message gets.
+// The program's boxes as the user sees them, and the full stop that a failure's message gets.
 #include "ui/MessageBoxes.h"
 
 #include <QApplication>
@@ -20,6 +20,8 @@ private slots:
     void fullStopRule();
     void informationBoxIsPlainAndCentred();
     void errorBoxShowsTheStopIconAndAFullStop();
+    void questionBoxSaysYesOnlyForYes_data();
+    void questionBoxSaysYesOnlyForYes();
     void boxTextStandsOnOneLineOrWrapsAtHalfTheScreen_data();
     void boxTextStandsOnOneLineOrWrapsAtHalfTheScreen();
 };
@@ -58,7 +60,8 @@ void MessageBoxesTest::fullStopRule() {
     QCOMPARE(WithFullStop(message), shown);
 }
 
-// Reads the box that is open, then presses the given key in it.
+// Reads the box that is open, then answers it: presses the given key, or clicks the button of that
+// text, or closes the box as its title bar's button does.
 struct OpenBox {
     QString title;
     QString message;
@@ -68,7 +71,13 @@ struct OpenBox {
     int wrapWidth = 0;
 };
 
-OpenBox ReadAndClose(int key) {
+struct Answer {
+    int key = 0;
+    QString button;
+    bool closeButton = false;
+};
+
+OpenBox ReadAndAnswer(const Answer& answer) {
     OpenBox box;
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) {
@@ -85,9 +94,21 @@ OpenBox ReadAndClose(int key) {
         box.buttons << button->text() + (button->isDefault() ? QStringLiteral(" (default)") : QString());
     }
     box.centre = dialog->frameGeometry().center();
-    QTest::keyClick(dialog, static_cast<Qt::Key>(key));
+    if (answer.closeButton) {
+        dialog->close();
+    } else if (!answer.button.isEmpty()) {
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == answer.button) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    } else {
+        QTest::keyClick(dialog, static_cast<Qt::Key>(answer.key));
+    }
     return box;
 }
+
+OpenBox ReadAndClose(int key) { return ReadAndAnswer({key, {}, false}); }
 
 void MessageBoxesTest::informationBoxIsPlainAndCentred() {
     DialogMessageBoxes boxes;
@@ -118,6 +139,37 @@ void MessageBoxesTest::errorBoxShowsTheStopIconAndAFullStop() {
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK (default)")});
 }
 
+void MessageBoxesTest::questionBoxSaysYesOnlyForYes_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("closeButton");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("Так") << 0 << QStringLiteral("Так") << false << true;
+    QTest::newRow("Ні") << 0 << QStringLiteral("Ні") << false << false;
+    QTest::newRow("Enter presses Ні") << int(Qt::Key_Return) << QString() << false << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << QString() << false << false;
+    QTest::newRow("close button") << 0 << QString() << true << false;
+}
+
+void MessageBoxesTest::questionBoxSaysYesOnlyForYes() {
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(bool, closeButton);
+    QFETCH(bool, yes);
+    DialogMessageBoxes boxes;
+    OpenBox seen;
+    QTimer::singleShot(100, [&] { seen = ReadAndAnswer({key, button, closeButton}); });
+
+    const QString question = QStringLiteral("Записати ваш розклад замість нього?");
+    QCOMPARE(boxes.Ask(question), yes);
+
+    QCOMPARE(seen.title, QStringLiteral("Програма розкладу дзвоників"));
+    QCOMPARE(seen.message, question);
+    QCOMPARE(seen.hasIcon, true);
+    QCOMPARE(seen.buttons, (QStringList{QStringLiteral("Так"), QStringLiteral("Ні (default)")}));
+}
+
 void MessageBoxesTest::boxTextStandsOnOneLineOrWrapsAtHalfTheScreen_data() {
     QTest::addColumn<int>("screenWidth");
     QTest::addColumn<QString>("message");
@@ -139,7 +191,7 @@ void MessageBoxesTest::boxTextStandsOnOneLineOrWrapsAtHalfTheScreen() {
     QFETCH(QString, message);
     QFETCH(bool, wraps);
 
-    const auto box = MakeBox(message, QStyle::SP_MessageBoxCritical, QRect(0, 0, screenWidth, 900));
+    const auto box = MakeBox(message, BoxKind::Error, QRect(0, 0, screenWidth, 900));
 
     const auto* text = box->findChild<QLabel*>(QStringLiteral("Message"));
     QCOMPARE(text->wordWrap(), wraps);

@@ -263,24 +263,24 @@ bool IsMissing(int errorNumber) { return errorNumber == ENOENT || errorNumber ==
 
 } // namespace
 
-bool ReadFileStart(FileCalls& files, const std::string& path, std::span<char> destination) {
+std::optional<std::size_t> ReadFileStart(FileCalls& files, const std::string& path, std::span<char> destination) {
     // Opened for reading only: a read-only file must be read, not look missing.
     const int descriptor = files.Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (descriptor < 0) {
         if (IsMissing(errno)) {
-            return false;
+            return std::nullopt;
         }
         ThrowErrno(errno);
     }
     OpenFile file(files, descriptor);
     if (IsFolder(files, file.Descriptor())) {
-        return false;
+        return std::nullopt;
     }
     // Read aside first, so that a read failing part way leaves the destination as it was.
     std::vector<char> bytes(destination.size());
     const std::size_t count = file.Read(bytes);
     std::copy_n(bytes.begin(), count, destination.begin());
-    return true;
+    return count;
 }
 
 void ReplaceFileContent(FileCalls& files, const std::string& path, std::span<const char> content) {

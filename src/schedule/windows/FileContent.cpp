@@ -395,7 +395,7 @@ bool IsFolder(FileCalls& files, const std::wstring& path) {
 
 } // namespace
 
-bool ReadFileStart(FileCalls& files, const std::string& path, std::span<char> destination) {
+std::optional<std::size_t> ReadFileStart(FileCalls& files, const std::string& path, std::span<char> destination) {
     // Opened for reading only, and shared: a read-only file, or one another program has open, must
     // be read. A folder cannot be opened this way, and counts as missing.
     const std::wstring file = WidePath(path);
@@ -404,7 +404,7 @@ bool ReadFileStart(FileCalls& files, const std::string& path, std::span<char> de
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD errorNumber = ::GetLastError();
         if (IsMissing(errorNumber) || IsFolder(files, file)) {
-            return false;
+            return std::nullopt;
         }
         ThrowError(errorNumber);
     }
@@ -413,7 +413,7 @@ bool ReadFileStart(FileCalls& files, const std::string& path, std::span<char> de
     std::vector<char> bytes(destination.size());
     const std::size_t count = opened.Read(bytes);
     std::copy_n(bytes.begin(), count, destination.begin());
-    return true;
+    return count;
 }
 
 void ReplaceFileContent(FileCalls& files, const std::string& path, std::span<const char> content) {

@@ -32,9 +32,10 @@ public:
     using ErrorNumber = int; // The system's own: errno, or GetLastError's.
     static constexpr int Always = -1;
 
-    // A system that lets the program open no file, as where its user may not: access denied.
-    static std::unique_ptr<FileCalls> DenyingAccess() {
-        return std::make_unique<FailingFileCalls>(Step::Open, EACCES);
+    // A system that lets the program open no file, as where its user may not: access denied, the
+    // given number of times.
+    static std::unique_ptr<FileCalls> DenyingAccess(int times = Always) {
+        return std::make_unique<FailingFileCalls>(Step::Open, EACCES, times);
     }
 
     // The failing step fails the given number of times, then behaves as the system's.

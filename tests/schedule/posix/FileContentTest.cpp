@@ -131,12 +131,13 @@ void ReplaceByFile(const std::string& path, fs::perms permissions) {
 class FileReplacedBeforeTheSave : public ScheduleFolder,
                                   public ::testing::WithParamInterface<ReplacementCase> {};
 
-// The save writes what the user sees, whole, over whatever stands there now, keeping its
-// permissions; or it is refused with the program's message and leaves that as it is.
+// Once the user agrees, the save writes what the user sees, whole, over whatever stands there now,
+// keeping its permissions; or it is refused with the program's message and leaves that as it is.
 TEST_P(FileReplacedBeforeTheSave, IsSavedOverWholeOrLeftAsItIs) {
     WriteFile(Pattern(FileSize, 10));
     ASSERT_TRUE(editor->OpenScheduleFile());
     view.editor.Rows[0].NameText = "Алгебра";
+    view.answer = true;
 
     GetParam().replace(path);
     const PathState replaced = StateOf(path);
@@ -150,6 +151,7 @@ TEST_P(FileReplacedBeforeTheSave, IsSavedOverWholeOrLeftAsItIs) {
         EXPECT_EQ(ReadSlot(editor->Table(), 1, 2, NameSlot(1)), "Алгебра");
         EXPECT_EQ(view.messages, std::vector{SavedMessage});
     }
+    EXPECT_EQ(view.questions.size(), 1u);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 }
 

@@ -62,8 +62,9 @@ TEST_F(ScheduleFile, AFileAnotherProgramHasOpenLoads) {
     EXPECT_EQ(BytesOf(editor->Table()), content);
 }
 
-// Held at start-up by a program that lets nobody else in, the file is neither shown nor saved
-// over, also once it has been let go; the next start loads and saves it as usual.
+// Held at start-up by a program that lets nobody else in, the file is not shown; once it has been
+// let go, a save takes it for someone else's, which this session never saw, and asks before it
+// writes over it. The next start loads and saves it as usual.
 TEST_F(ScheduleFile, AFileHeldWithoutSharingAtStartUpIsKeptForTheNextStart) {
     const std::string week = Pattern(FileSize, 25);
     WriteFile(week);
@@ -72,7 +73,8 @@ TEST_F(ScheduleFile, AFileHeldWithoutSharingAtStartUpIsKeptForTheNextStart) {
         ExpectRefused(32, "I/O error 32", [&] { editor->OpenScheduleFile(); });
     }
     view.editor.Rows[0].NameText = "Алгебра";
-    ExpectRefused(32, "I/O error 32", [&] { editor->Save(); });
+    editor->Save();
+    EXPECT_EQ(view.questions.size(), 1u);
     EXPECT_EQ(ReadFile(), week);
 
     ScheduleEditor nextStart(view, *files, path);

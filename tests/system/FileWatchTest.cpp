@@ -1,0 +1,128 @@
+// The watch on a file: what the system reports is looked at soon, a file replaced by rename is
+// watched afresh, a look that could not read the file comes again each period until it can, and a
+// file that nobody touches is looked at once, at the start.
+#include "system/FileWatch.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+namespace urokolad {
+
+using namespace std::chrono_literals;
+
+class FileWatchTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A watch whose looks read the whole file, as the program's do, and count themselves.
+    std::unique_ptr<FileWatch> Watch(std::chrono::milliseconds period) {
+        return std::make_unique<FileWatch>(path_, period, [this] {
+            ++looks_;
+            QFile file(path_);
+            if (file.open(QIODevice::ReadOnly)) {
+                file.readAll();
+            }
+            return readsWhole_.load();
+        });
+    }
+
+    void Write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder_;
+    QString path_;
+    std::atomic<int> looks_ = 0;
+    std::atomic<bool> readsWhole_ = true;
+
+    static constexpr std::chrono::hours NoCheck{1}; // Only the system's reports lead to a look.
+    static constexpr int Soon = 2000;               // Milliseconds; the reports' own delay is a tenth.
+
+private slots:
+    void init() {
+        path_ = folder_.filePath(QStringLiteral("data.txt"));
+        QFile::remove(path_);
+        looks_ = 0;
+        readsWhole_ = true;
+    }
+
+    void aWriteIsLookedAtSoon() {
+        Write(path_, "old");
+        const auto watch = Watch(NoCheck);
+        QTRY_COMPARE_WITH_TIMEOUT(looks_.load(), 1, Soon);
+
+        Write(path_, "new");
+
+        QTRY_VERIFY_WITH_TIMEOUT(looks_ >= 2, Soon);
+    }
+
+    // Another computer's save replaces the file by a new one, which a later in-place write changes.
+    void aFileReplacedByRenameIsWatchedAfresh() {
+        Write(path_, "old");
+        const auto watch = Watch(NoCheck);
+        QTRY_COMPARE_WITH_TIMEOUT(looks_.load(), 1, Soon);
+
+        const QString saving = path_ + QStringLiteral(".saving");
+        Write(saving, "replaced");
+        QVERIFY(QFile::remove(path_) && QFile::rename(saving, path_));
+        QTRY_VERIFY_WITH_TIMEOUT(looks_ >= 2, Soon);
+        QTest::qWait(300);
+        const int looksAfterTheReplacement = looks_;
+
+        Write(path_, "rewritten");
+        QTRY_VERIFY_WITH_TIMEOUT(looks_ > looksAfterTheReplacement, Soon);
+    }
+
+    void aFileThatAppearsIsLookedAt() {
+        const auto watch = Watch(NoCheck);
+        QTRY_COMPARE_WITH_TIMEOUT(looks_.load(), 1, Soon);
+
+        Write(path_, "first");
+
+        QTRY_VERIFY_WITH_TIMEOUT(looks_ >= 2, Soon);
+    }
+
+    void aFileNobodyTouchesIsLookedAtOnce() {
+        Write(path_, "week");
+        const auto watch = Watch(50ms);
+        QTest::qWait(600);
+        QCOMPARE(looks_.load(), 1);
+    }
+
+    void aLookThatCouldNotReadComesAgainEachPeriodUntilItCan() {
+        Write(path_, "week");
+        readsWhole_ = false;
+        const auto watch = Watch(50ms);
+        QTRY_VERIFY_WITH_TIMEOUT(looks_ >= 4, Soon);
+
+        readsWhole_ = true;
+        QTest::qWait(200);
+        const int looksOnceRead = looks_;
+        QTest::qWait(400);
+        QCOMPARE(looks_.load(), looksOnceRead);
+    }
+
+    void lookAgainHasTheNextCheckLook() {
+        Write(path_, "week");
+        const auto watch = Watch(50ms);
+        QTRY_COMPARE_WITH_TIMEOUT(looks_.load(), 1, Soon);
+
+        watch->LookAgain();
+
+        QTRY_COMPARE_WITH_TIMEOUT(looks_.load(), 2, Soon);
+        QTest::qWait(300);
+        QCOMPARE(looks_.load(), 2);
+    }
+};
+
+} // namespace urokolad
+
+QTEST_GUILESS_MAIN(urokolad::FileWatchTest)
+#include "FileWatchTest.moc"
