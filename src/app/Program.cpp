@@ -18,10 +18,11 @@
 namespace urokolad {
 namespace {
 
-// How often the schedule file's size and times are read where the system reports no change, as on
-// a network share: a change saved on another computer shows here within this and the share's own
-// delay, and an idle share sees one small request per period.
-constexpr std::chrono::seconds ScheduleCheckPeriod(3);
+// How often the schedule file's size and times are read. On a network share, which reports no
+// change, a change saved on another computer shows here within this and the share's own delay, and
+// an idle share sees one small request per period. On a local disk, which reports every change at
+// once, the check only guards against a lost report, and wakes the program seldom.
+constexpr CheckPeriods ScheduleCheckPeriods{std::chrono::seconds(30), std::chrono::seconds(3)};
 
 } // namespace
 
@@ -56,7 +57,7 @@ Program::Program(QApplication& application)
       sounds_(SystemSoundPlayer(BundledSoundsFolders(), [] { QApplication::beep(); })),
       sleep_(SystemSleepInhibitor()),
       mainWindow_({boxes_, *sounds_, *sleep_, clock_, *files_, ScheduleFileName}),
-      scheduleWatch_(FromUtf8(ScheduleFileName), ScheduleCheckPeriod, [this] { return lookAtScheduleFile(); }) {}
+      scheduleWatch_(FromUtf8(ScheduleFileName), ScheduleCheckPeriods, [this] { return lookAtScheduleFile(); }) {}
 
 // The file calls are the system's own, which hold nothing between calls, so the watch's thread
 // and the window's may both make them.

@@ -1,7 +1,9 @@
 // The watch's thread: the system's reports, the periodic check and the looks.
 #include "system/FileWatch.h"
 
-#include <QDateTime>
+#include "system/ChangeReports.h"
+#include "system/FileStamp.h"
+
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -17,38 +19,20 @@ namespace {
 // one look a moment after the first takes them all.
 constexpr std::chrono::milliseconds ReportsSettle(100);
 
-// What one call for the file's attributes tells, the only request a check makes: on a share, one
-// small round trip. A replacement by rename changes the metadata time even where the size and the
-// modification time come out the same.
-struct FileStamp {
-    bool exists = false;
-    qint64 size = 0;
-    QDateTime modified;
-    QDateTime metadataChanged;
-
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-FileStamp StampOf(const QString& path) {
-    const QFileInfo file(path);
-    if (!file.exists()) {
-        return {};
-    }
-    return {true, file.size(), file.lastModified(), file.metadataChangeTime()};
-}
-
 } // namespace
 
 class FileWatch::Watcher : public QObject {
 public:
-    Watcher(QString path, std::chrono::milliseconds period, Look look)
-        : path_(std::move(path)), period_(period), look_(std::move(look)) {}
+    Watcher(QString path, CheckPeriods periods, Look look)
+        : path_(std::move(path)), periods_(periods), look_(std::move(look)) {}
 
-    // On the watch's thread, where the timers and the system's watcher must live.
+    // On the watch's thread, where the timers and the system's watcher must live, and where asking
+    // about a share that does not answer stops nothing else.
     void Start() {
+        const QString folder = QFileInfo(path_).absolutePath();
         auto* check = new QTimer(this);
         connect(check, &QTimer::timeout, this, &Watcher::Check);
-        check->start(period_);
+        check->start(SystemReportsEveryChangeIn(folder) ? periods_.whereEveryChangeIsReported : periods_.elsewhere);
         settle_ = new QTimer(this);
         settle_->setSingleShot(true);
         settle_->setInterval(ReportsSettle);
@@ -57,7 +41,7 @@ public:
         const auto reported = [this] { settle_->start(); };
         connect(systemWatcher_, &QFileSystemWatcher::fileChanged, this, reported);
         connect(systemWatcher_, &QFileSystemWatcher::directoryChanged, this, reported);
-        systemWatcher_->addPath(QFileInfo(path_).absolutePath());
+        systemWatcher_->addPath(folder);
         LookNow(StampOf(path_));
     }
 
@@ -93,15 +77,15 @@ private:
     }
 
     QString path_;
-    std::chrono::milliseconds period_;
+    CheckPeriods periods_;
     Look look_;
     QTimer* settle_ = nullptr;
     QFileSystemWatcher* systemWatcher_ = nullptr;
     std::optional<FileStamp> lookedAt_; // The stamp at the last look that read the file whole.
 };
 
-FileWatch::FileWatch(const QString& path, std::chrono::milliseconds period, Look look)
-    : watcher_(new Watcher(path, period, std::move(look))) {
+FileWatch::FileWatch(const QString& path, CheckPeriods periods, Look look)
+    : watcher_(new Watcher(path, periods, std::move(look))) {
     watcher_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, watcher_, &QObject::deleteLater);
     QMetaObject::invokeMethod(watcher_, [watcher = watcher_] { watcher->Start(); }, Qt::QueuedConnection);

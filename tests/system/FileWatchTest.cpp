@@ -1,8 +1,12 @@
 // The watch on a file: what the system reports is looked at soon, a file replaced by rename is
 // watched afresh, a look that could not read the file comes again each period until it can, and a
-// file that nobody touches is looked at once, at the start.
+// file that nobody touches is looked at once, at the start. A local disk reports every change; the
+// end-to-end test on a Samba share has the other kind of folder.
 #include "system/FileWatch.h"
 
+#include "system/ChangeReports.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +25,7 @@ class FileWatchTest : public QObject {
 private:
     // A watch whose looks read the whole file, as the program's do, and count themselves.
     std::unique_ptr<FileWatch> Watch(std::chrono::milliseconds period) {
-        return std::make_unique<FileWatch>(path_, period, [this] {
+        return std::make_unique<FileWatch>(path_, CheckPeriods{period, period}, [this] {
             ++looks_;
             QFile file(path_);
             if (file.open(QIODevice::ReadOnly)) {
@@ -51,6 +55,11 @@ private slots:
         QFile::remove(path_);
         looks_ = 0;
         readsWhole_ = true;
+    }
+
+    void theTemporaryFolderIsOnADiskThatReportsEveryChange() {
+        QVERIFY(SystemReportsEveryChangeIn(QDir::tempPath()));
+        QVERIFY(SystemReportsEveryChangeIn(folder_.path()));
     }
 
     void aWriteIsLookedAtSoon() {
