@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -21,6 +23,10 @@ protected:
     void SetUp() override {
         ScheduleFolder::SetUp();
         SaveScheduleFile(NumberedTable(0), path, *files);
+        // Kills must land both between saves and inside them however long a save takes on the
+        // folder's filesystem (milliseconds on a network share): the saver lives up to three saves.
+        lifetimeMicroseconds_ =
+            std::uniform_int_distribution<int>{0, std::max(4000, 3 * QuickestSaveMicroseconds())};
     }
 
     // How long the saver lives before the kill.
@@ -49,8 +55,21 @@ protected:
     int killsWithALeftover = 0;
 
 private:
+    // Saves table 0 again a few times, over the file as the saver does, and gives how long the
+    // quickest took: one slow save, such as one that waits for a network share, would stretch every
+    // lifetime.
+    int QuickestSaveMicroseconds() {
+        auto quickest = std::chrono::steady_clock::duration::max();
+        for (int save = 0; save < 3; ++save) {
+            const auto start = std::chrono::steady_clock::now();
+            SaveScheduleFile(NumberedTable(0), path, *files);
+            quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+        }
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(quickest).count());
+    }
+
     std::mt19937 random_{20261215}; // Fixed, so that a failure comes back on the next run.
-    std::uniform_int_distribution<int> lifetimeMicroseconds_{0, 4000};
+    std::uniform_int_distribution<int> lifetimeMicroseconds_;
 };
 
 } // namespace urokolad::testing

@@ -59,6 +59,7 @@ inline std::string ReadWholeFile(const std::filesystem::path& file) {
 class ScheduleFolder : public ::testing::Test {
 protected:
     void SetUp() override {
+        // In the temporary folder, which TMPDIR names where set: a test may put it on a network share.
         std::random_device seed;
         do {
             folder = std::filesystem::temp_directory_path() / u8"Розклад-";
