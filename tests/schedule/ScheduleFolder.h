@@ -128,8 +128,10 @@ protected:
     }
 
     // Start-up over the given file calls, where "data.txt" is there but cannot be read: the I/O
-    // error and an empty table. A later save that can read the file takes it for someone else's,
-    // which this session never saw: it asks, and "Ні" leaves the file's bytes as they were.
+    // error and an empty table. A later save never writes over the file: where the fault still
+    // stands, it refuses with the same error; where it has passed, it takes the file for someone
+    // else's, which this session never saw, and asks, and "Ні" writes nothing. The platforms'
+    // tables have faults of both kinds.
     void ExpectStartsRefusedAndKeepsTheFile(FileCalls& startUpFiles, int code, const std::string& message) {
         const std::string before = ReadFile();
         ScheduleEditor session(view, startUpFiles, path);
@@ -138,8 +140,13 @@ protected:
         EXPECT_EQ(BytesOf(session.Table()), std::string(FileSize, '\0'));
 
         view.editor.Rows[0].NameText = "Алгебра";
-        session.Save();
-        EXPECT_EQ(view.questions.size(), 1u);
+        try {
+            session.Save();
+            EXPECT_EQ(view.questions.size(), 1u);
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.Code(), code);
+            EXPECT_TRUE(view.questions.empty());
+        }
         EXPECT_EQ(ReadFile(), before);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }
