@@ -4,8 +4,8 @@
 #include "BuildInfo.h"
 #include "FileCalls.h"
 #include "system/ProgramFolders.h"
-#include "ui/ScheduleText.h"
 #include "ui/SansSerifFace.h"
+#include "ui/ScheduleText.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -57,7 +57,8 @@ Program::Program(QApplication& application)
       sounds_(SystemSoundPlayer(BundledSoundsFolders(), [] { QApplication::beep(); })),
       sleep_(SystemSleepInhibitor()),
       mainWindow_({boxes_, *sounds_, *sleep_, clock_, *files_, ScheduleFileName}),
-      scheduleWatch_(FromUtf8(ScheduleFileName), ScheduleCheckPeriods, [this] { return lookAtScheduleFile(); }) {}
+      scheduleWatch_(FromUtf8(ScheduleFileName), ScheduleCheckPeriods,
+                     [this] { return lookAtScheduleFile(); }) {}
 
 // The file calls are the system's own, which hold nothing between calls, so the watch's thread
 // and the window's may both make them.

@@ -13,10 +13,12 @@ class FileCalls;
 
 // Reads the file's first bytes into the destination, as many as there are, up to its size, and
 // gives their count. Gives nothing, with the destination untouched, when there is no such file, or
-// a folder stands at its name. A file that is there but cannot be opened or read (no permission, another program holding
-// it, a failing device) throws EInOutError, with the destination untouched too: such a file holds
-// bytes that nobody has seen, and must not pass for an empty one. The file itself is only read.
-std::optional<std::size_t> ReadFileStart(FileCalls& files, const std::string& path, std::span<char> destination);
+// a folder stands at its name. A file that is there but cannot be opened or read (no permission,
+// another program holding it, a failing device) throws EInOutError, with the destination untouched
+// too: such a file holds bytes that nobody has seen, and must not pass for an empty one. The file
+// itself is only read.
+std::optional<std::size_t> ReadFileStart(FileCalls& files, const std::string& path,
+                                         std::span<char> destination);
 
 // Replaces the file's content with the given bytes, crash-safe wherever the folder allows it: a
 // crash or a failure at any moment leaves either the old file or the new one, whole. An existing

@@ -16,7 +16,8 @@ namespace urokolad {
 namespace {
 
 // A save makes several reports in a row (the temporary file written, renamed, the folder changed);
-// one look a moment after the first takes them all.
+// one look a moment after the first takes them all. It is not put off by later reports, which a
+// folder written to all the time would never stop giving.
 constexpr std::chrono::milliseconds ReportsSettle(100);
 
 } // namespace
@@ -32,13 +33,18 @@ public:
         const QString folder = QFileInfo(path_).absolutePath();
         auto* check = new QTimer(this);
         connect(check, &QTimer::timeout, this, &Watcher::Check);
-        check->start(SystemReportsEveryChangeIn(folder) ? periods_.whereEveryChangeIsReported : periods_.elsewhere);
+        check->start(SystemReportsEveryChangeIn(folder) ? periods_.whereEveryChangeIsReported
+                                                        : periods_.elsewhere);
         settle_ = new QTimer(this);
         settle_->setSingleShot(true);
         settle_->setInterval(ReportsSettle);
         connect(settle_, &QTimer::timeout, this, [this] { LookNow(StampOf(path_)); });
         systemWatcher_ = new QFileSystemWatcher(this);
-        const auto reported = [this] { settle_->start(); };
+        const auto reported = [this] {
+            if (!settle_->isActive()) {
+                settle_->start();
+            }
+        };
         connect(systemWatcher_, &QFileSystemWatcher::fileChanged, this, reported);
         connect(systemWatcher_, &QFileSystemWatcher::directoryChanged, this, reported);
         systemWatcher_->addPath(folder);
@@ -88,7 +94,8 @@ FileWatch::FileWatch(const QString& path, CheckPeriods periods, Look look)
     : watcher_(new Watcher(path, periods, std::move(look))) {
     watcher_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, watcher_, &QObject::deleteLater);
-    QMetaObject::invokeMethod(watcher_, [watcher = watcher_] { watcher->Start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        watcher_, [watcher = watcher_] { watcher->Start(); }, Qt::QueuedConnection);
     thread_.setObjectName(QStringLiteral("FileWatch"));
     thread_.start();
 }

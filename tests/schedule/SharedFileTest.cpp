@@ -79,30 +79,30 @@ TEST_P(FollowingAChange, LoadsItOnlyWhereNoEditWouldBeLost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FollowingAChange,
-    ::testing::Values(
-        FollowCase{"NoEdits", [](auto&, auto&, auto&) {}, FileFollow::Loaded},
-        FollowCase{"AnEditBeingTyped", [](auto&, auto& view, auto&) { view.editor.Rows[2].NameText = "Алгебра"; },
-                   FileFollow::HeldBack},
-        FollowCase{"AnEditStoredByAStepToAnotherDay",
-                   [](auto&, auto& view, auto& editor) {
-                       view.editor.Rows[2].NameText = "Алгебра";
-                       editor.NextDay();
-                       editor.PreviousDay();
-                   },
-                   FileFollow::HeldBack},
-        FollowCase{"TimesCopiedToTheWeek",
-                   [](auto&, auto& view, auto& editor) {
-                       view.editor = WithTimes(view.editor, 1, "8:05", "8:50");
-                       editor.CopyTimesToWeek();
-                       view.messages.clear();
-                   },
-                   FileFollow::HeldBack},
-        FollowCase{"AnEditTypedAndUndone",
-                   [](auto&, auto& view, auto&) {
-                       view.editor.Rows[2].NameText = "Алгебра";
-                       view.editor = ReadDaySheet(Ours, 2, 4);
-                   },
-                   FileFollow::Loaded}),
+    ::testing::Values(FollowCase{"NoEdits", [](auto&, auto&, auto&) {}, FileFollow::Loaded},
+                      FollowCase{"AnEditBeingTyped",
+                                 [](auto&, auto& view, auto&) { view.editor.Rows[2].NameText = "Алгебра"; },
+                                 FileFollow::HeldBack},
+                      FollowCase{"AnEditStoredByAStepToAnotherDay",
+                                 [](auto&, auto& view, auto& editor) {
+                                     view.editor.Rows[2].NameText = "Алгебра";
+                                     editor.NextDay();
+                                     editor.PreviousDay();
+                                 },
+                                 FileFollow::HeldBack},
+                      FollowCase{"TimesCopiedToTheWeek",
+                                 [](auto&, auto& view, auto& editor) {
+                                     view.editor = WithTimes(view.editor, 1, "8:05", "8:50");
+                                     editor.CopyTimesToWeek();
+                                     view.messages.clear();
+                                 },
+                                 FileFollow::HeldBack},
+                      FollowCase{"AnEditTypedAndUndone",
+                                 [](auto&, auto& view, auto&) {
+                                     view.editor.Rows[2].NameText = "Алгебра";
+                                     view.editor = ReadDaySheet(Ours, 2, 4);
+                                 },
+                                 FileFollow::Loaded}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SharedFile, WhatThisSessionLastReadOrWroteIsNoChange) {
@@ -135,29 +135,38 @@ TEST_F(SharedFile, AFileThatCannotBeReadForAMomentGivesNothingToFollow) {
 
 // Start-up found no file, or none that it could read: the first one read whole is followed, and
 // then counts as read, so that the save asks nothing.
-TEST_F(SharedFile, AFileThatComesAfterAStartWithoutOneIsFollowed) {
-    for (const bool readable : {false, true}) {
-        SCOPED_TRACE(readable ? "unreadable at start-up" : "missing at start-up");
-        fs::remove(file);
-        if (readable) {
-            WriteFile(BytesOf(Ours));
-        }
-        const std::unique_ptr<FileCalls> denyingOnce = FailingFileCalls::DenyingAccess(1);
-        FakeScheduleView startedView;
-        ScheduleEditor session(startedView, readable ? *denyingOnce : *files, path);
-        session.ShowStartDay(4);
-        try {
-            session.OpenScheduleFile();
-        } catch (const EInOutError&) {
-        }
-
+class StartWithoutASchedule : public SharedFile {
+protected:
+    void ExpectTheFirstFileReadWholeIsFollowed(ScheduleEditor& session, FakeScheduleView& startedView) {
         SomeoneSaves(Theirs);
         EXPECT_EQ(session.Follow(ReadScheduleFile(path, *files)), FileFollow::Loaded);
         EXPECT_EQ(startedView.editor, ReadDaySheet(Theirs, 1, 4));
+
         startedView.editor.Rows[0].NameText = "Алгебра";
         session.Save();
         EXPECT_TRUE(startedView.questions.empty());
+        EXPECT_EQ(ReadSlot(TableOf({true, ReadFile()}), 1, 4, NameSlot(1)), "Алгебра");
     }
+
+    FakeScheduleView startedView;
+};
+
+TEST_F(StartWithoutASchedule, AMissingFileThatComesIsFollowed) {
+    fs::remove(file);
+    ScheduleEditor session(startedView, *files, path);
+    session.ShowStartDay(4);
+    ASSERT_FALSE(session.OpenScheduleFile());
+
+    ExpectTheFirstFileReadWholeIsFollowed(session, startedView);
+}
+
+TEST_F(StartWithoutASchedule, AnUnreadableFileThatBecomesReadableIsFollowed) {
+    const std::unique_ptr<FileCalls> denyingOnce = FailingFileCalls::DenyingAccess(1);
+    ScheduleEditor session(startedView, *denyingOnce, path);
+    session.ShowStartDay(4);
+    ASSERT_THROW(session.OpenScheduleFile(), EInOutError);
+
+    ExpectTheFirstFileReadWholeIsFollowed(session, startedView);
 }
 
 TEST_F(SharedFile, ASaveOverSomeoneElsesChangeWritesOnlyOnYes) {

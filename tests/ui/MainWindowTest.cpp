@@ -606,7 +606,8 @@ void MainWindowTest::aChangeSavedElsewhereShowsWithNoBoxAndTheClockFollows() {
 
     QVERIFY(Window().followScheduleFile({true, theirs.toStdString()}));
 
-    QCOMPARE(RowTexts(1), (QStringList{QStringLiteral("8:00"), QStringLiteral("9:00"), QStringLiteral("Алгебра")}));
+    QCOMPARE(RowTexts(1),
+             (QStringList{QStringLiteral("8:00"), QStringLiteral("9:00"), QStringLiteral("Алгебра")}));
     QCOMPARE(Bar("ProgressBar2")->scale(), 60);
     Tick();
     QCOMPARE(LabelNamed("lbllurok")->text(), QStringLiteral("Алгебра"));

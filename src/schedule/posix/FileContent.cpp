@@ -263,7 +263,8 @@ bool IsMissing(int errorNumber) { return errorNumber == ENOENT || errorNumber ==
 
 } // namespace
 
-std::optional<std::size_t> ReadFileStart(FileCalls& files, const std::string& path, std::span<char> destination) {
+std::optional<std::size_t> ReadFileStart(FileCalls& files, const std::string& path,
+                                         std::span<char> destination) {
     // Opened for reading only: a read-only file must be read, not look missing.
     const int descriptor = files.Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (descriptor < 0) {

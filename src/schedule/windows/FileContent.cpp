@@ -395,7 +395,8 @@ bool IsFolder(FileCalls& files, const std::wstring& path) {
 
 } // namespace
 
-std::optional<std::size_t> ReadFileStart(FileCalls& files, const std::string& path, std::span<char> destination) {
+std::optional<std::size_t> ReadFileStart(FileCalls& files, const std::string& path,
+                                         std::span<char> destination) {
     // Opened for reading only, and shared: a read-only file, or one another program has open, must
     // be read. A folder cannot be opened this way, and counts as missing.
     const std::wstring file = WidePath(path);

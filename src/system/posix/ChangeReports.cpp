@@ -13,19 +13,16 @@
 namespace urokolad {
 
 bool SystemReportsEveryChangeIn(const QString& folder) {
-    constexpr std::array LocalFileSystems{
-        static_cast<unsigned long>(EXT4_SUPER_MAGIC),  static_cast<unsigned long>(BTRFS_SUPER_MAGIC),
-        static_cast<unsigned long>(XFS_SUPER_MAGIC),   static_cast<unsigned long>(F2FS_SUPER_MAGIC),
-        static_cast<unsigned long>(REISERFS_SUPER_MAGIC), static_cast<unsigned long>(MSDOS_SUPER_MAGIC),
-        static_cast<unsigned long>(EXFAT_SUPER_MAGIC), static_cast<unsigned long>(TMPFS_MAGIC),
-        static_cast<unsigned long>(RAMFS_MAGIC),       static_cast<unsigned long>(OVERLAYFS_SUPER_MAGIC),
+    using FileSystemType = decltype(statfs::f_type);
+    constexpr std::array<FileSystemType, 10> LocalFileSystems{
+        EXT4_SUPER_MAGIC,  BTRFS_SUPER_MAGIC, XFS_SUPER_MAGIC, F2FS_SUPER_MAGIC, REISERFS_SUPER_MAGIC,
+        MSDOS_SUPER_MAGIC, EXFAT_SUPER_MAGIC, TMPFS_MAGIC,     RAMFS_MAGIC,      OVERLAYFS_SUPER_MAGIC,
     };
     struct statfs fileSystem {};
     if (::statfs(QFile::encodeName(folder).constData(), &fileSystem) != 0) {
         return false;
     }
-    return std::ranges::find(LocalFileSystems, static_cast<unsigned long>(fileSystem.f_type)) !=
-           LocalFileSystems.end();
+    return std::ranges::find(LocalFileSystems, fileSystem.f_type) != LocalFileSystems.end();
 }
 
 } // namespace urokolad

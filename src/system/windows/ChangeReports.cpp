@@ -4,8 +4,8 @@
 
 #include <QDir>
 
-#include <array>
 #include <windows.h>
+#include <array>
 
 namespace urokolad {
 
