@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 namespace urokolad {
 namespace {
@@ -20,6 +21,11 @@ std::span<const char> BytesOf(const TScheduleTable& table) {
     return std::span(reinterpret_cast<const char*>(&table), sizeof table);
 }
 
+// The content's bytes over the table's first ones; the rest of the table stays as it was.
+void CopyInto(TScheduleTable& table, const ScheduleFileContent& content) {
+    std::ranges::copy(content.Bytes, BytesOf(table).begin());
+}
+
 } // namespace
 
 ScheduleFileContent ReadScheduleFile(const std::string& path, FileCalls& files) {
@@ -29,7 +35,7 @@ ScheduleFileContent ReadScheduleFile(const std::string& path, FileCalls& files) 
         return {};
     }
     bytes.resize(*count);
-    return {true, bytes};
+    return {true, std::move(bytes)};
 }
 
 std::optional<ScheduleFileContent> LookAtScheduleFile(const std::string& path, FileCalls& files) {
@@ -42,7 +48,7 @@ std::optional<ScheduleFileContent> LookAtScheduleFile(const std::string& path, F
 
 TScheduleTable TableOf(const ScheduleFileContent& content) {
     TScheduleTable table{};
-    std::ranges::copy(content.Bytes, BytesOf(table).begin());
+    CopyInto(table, content);
     return table;
 }
 
@@ -52,7 +58,9 @@ ScheduleFileContent ContentOf(const TScheduleTable& table) {
 }
 
 bool LoadScheduleFile(TScheduleTable& table, const std::string& path, FileCalls& files) {
-    return ReadFileStart(files, path, BytesOf(table)).has_value();
+    const ScheduleFileContent content = ReadScheduleFile(path, files);
+    CopyInto(table, content);
+    return content.Exists;
 }
 
 void SaveScheduleFile(const TScheduleTable& table, const std::string& path, FileCalls& files) {
