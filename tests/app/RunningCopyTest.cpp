@@ -86,11 +86,11 @@ void RunningCopyTest::laterStartsHandTheirOptionsToTheRunningCopy() {
     QVERIFY(std::holds_alternative<std::unique_ptr<RunningCopy>>(first));
 
     QCOMPARE(LaterStartHanding(TestCopyName(), {3, false}), LaterStart::HandedOver);
-    QCOMPARE(received.size(), 1u);
+    QTRY_COMPARE(received.size(), 1u);
     QVERIFY((received[0] == StartOptions{3, false}));
 
     QCOMPARE(LaterStartHanding(TestCopyName(), {{}, true}), LaterStart::HandedOver);
-    QCOMPARE(received.size(), 2u);
+    QTRY_COMPARE(received.size(), 2u);
     QVERIFY((received[1] == StartOptions{{}, true}));
 }
 

@@ -1,25 +1,24 @@
-// The running copy on Windows: a named pipe that the copy answers on, and a named mutex that it
-// owns while it runs, both named for the user's security identifier as well, so that other users'
-// copies run side by side. The mutex settles which of several copies started at once listens; the
-// others hand their options over once it does. A copy that was killed leaves its mutex abandoned,
-// which the next start owns all the same, and its pipe goes with its process.
+// The running copy on Windows: a named mutex that the copy owns while it runs, and a named pipe
+// that it answers on, both named for its user and session and both the user's alone. The mutex
+// settles which of several copies started at once listens; the others hand their options over once
+// it does, to a pipe that they have checked is the user's. A copy that was killed leaves its mutex
+// abandoned, which the next start owns all the same, and its pipe goes with its process.
 //
-// The pipe is overlapped, so that no wait is without an end: the window's thread hears it through
-// a QWinEventNotifier on the event of its pending connection, and a later start that stops
-// halfway through is given up after a few seconds.
+// A later start waits on the copy with deadlines, being a program of its own that has nothing else
+// to do; the running copy never waits on a later start (PipeListener).
 #include "app/RunningCopy.h"
 
+#include "app/windows/CopyOwner.h"
+#include "app/windows/PipeListener.h"
+
 #include <QDeadlineTimer>
-#include <QWinEventNotifier>
 
 #include <windows.h>
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <sddl.h>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace urokolad {
 namespace {
@@ -27,8 +26,6 @@ namespace {
 constexpr int ClaimMilliseconds = 10000; // A copy that owns the mutex may still be starting.
 constexpr int AnswerMilliseconds = 5000;
 constexpr DWORD LockWaitMilliseconds = 100;
-constexpr int GoodbyeMilliseconds = 1000;
-constexpr DWORD PipeBufferSize = 512;
 
 struct HandleCloser {
     void operator()(HANDLE handle) const { ::CloseHandle(handle); }
@@ -37,30 +34,8 @@ using Handle = std::unique_ptr<void, HandleCloser>;
 
 Handle Owned(HANDLE handle) { return Handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle); }
 
-Handle NewEvent() { return Owned(::CreateEventW(nullptr, TRUE, FALSE, nullptr)); }
-
 DWORD Remaining(const QDeadlineTimer& deadline) {
     return static_cast<DWORD>(std::max<qint64>(0, deadline.remainingTime()));
-}
-
-// The user's security identifier as text, "S-1-5-21-...", or empty where it cannot be read.
-std::wstring UserSid() {
-    HANDLE token = nullptr;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
-        return {};
-    }
-    const Handle ownedToken(token);
-    DWORD size = 0;
-    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-    std::vector<BYTE> user(size);
-    LPWSTR text = nullptr;
-    if (size == 0 || !::GetTokenInformation(token, TokenUser, user.data(), size, &size) ||
-        !::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &text)) {
-        return {};
-    }
-    std::wstring sid(text);
-    ::LocalFree(text);
-    return sid;
 }
 
 // Waits for an overlapped call that began on the handle, cancelling it when the time is up.
@@ -81,15 +56,62 @@ std::optional<DWORD> Finish(HANDLE handle, OVERLAPPED& call, BOOL began, DWORD m
     return moved;
 }
 
+// The running copy's own: the mutex it owns and the pipe it listens on, made with the owner's
+// security, which the pipe's later instances are made with too.
+class PipeCopy final : public RunningCopy {
+public:
+    PipeCopy(OptionsReceiver receiver, Handle mutex, ObjectSecurity security)
+        : RunningCopy(std::move(receiver)), mutex_(std::move(mutex)), security_(std::move(security)) {}
+
+    ~PipeCopy() override {
+        listener_.reset();
+        if (mutex_) {
+            ::ReleaseMutex(mutex_.get()); // Only once nobody can reach the pipe.
+        }
+    }
+
+    // Without its pipe, the copy still runs and keeps its mutex, so later starts find that it
+    // runs; its listener tries again while it has no pipe.
+    void Listen(const std::wstring& pipeName) {
+        if (const std::optional<SECURITY_ATTRIBUTES> attributes = security_.Attributes()) {
+            listener_ = std::make_unique<PipeListener>(
+                pipeName, *attributes, [this](const QByteArray& message) { Receive(message); });
+            listener_->Listen();
+        }
+    }
+
+private:
+    Handle mutex_;
+    ObjectSecurity security_;
+    std::unique_ptr<PipeListener> listener_;
+};
+
+// The owner's mutex, made now or as another copy of the owner made it; nothing where there is none
+// of the owner's to be had. A copy that runs elevated, or one of an older version, may have made
+// the mutex so that a start that is not elevated may only wait on it, which is all it needs.
+Handle OwnersMutex(const std::wstring& name, const CopyOwner& owner, const ObjectSecurity& security) {
+    std::optional<SECURITY_ATTRIBUTES> attributes = security.Attributes();
+    if (!attributes) {
+        return {};
+    }
+    Handle mutex(::CreateMutexW(&*attributes, FALSE, name.c_str()));
+    if (!mutex && ::GetLastError() == ERROR_ACCESS_DENIED) {
+        mutex.reset(::OpenMutexW(SYNCHRONIZE | READ_CONTROL, FALSE, name.c_str()));
+    }
+    if (mutex && !OwnedBy(mutex.get(), owner)) {
+        return {}; // Another user's object under the name: nothing to wait for.
+    }
+    return mutex;
+}
+
 // Reads up to the end of a line, at most the given bytes, for at most the given time.
-QByteArray ReadLine(HANDLE pipe, int maxBytes, int milliseconds) {
-    const Handle event = NewEvent();
+QByteArray ReadLine(HANDLE pipe, HANDLE event, int maxBytes, int milliseconds) {
     const QDeadlineTimer deadline(milliseconds);
     QByteArray line;
     char buffer[MaxMessageSize + 1];
-    while (event && !line.endsWith('\n') && line.size() < maxBytes) {
+    while (!line.endsWith('\n') && line.size() < maxBytes) {
         OVERLAPPED call{};
-        call.hEvent = event.get();
+        call.hEvent = event;
         const auto wanted = static_cast<DWORD>(std::min<qsizetype>(maxBytes - line.size(), sizeof buffer));
         const std::optional<DWORD> read =
             Finish(pipe, call, ::ReadFile(pipe, buffer, wanted, nullptr, &call), Remaining(deadline));
@@ -101,144 +123,87 @@ QByteArray ReadLine(HANDLE pipe, int maxBytes, int milliseconds) {
     return line;
 }
 
-bool Write(HANDLE pipe, const QByteArray& bytes, int milliseconds) {
-    const Handle event = NewEvent();
-    if (!event) {
-        return false;
-    }
+bool Write(HANDLE pipe, HANDLE event, const QByteArray& bytes, int milliseconds) {
     OVERLAPPED call{};
-    call.hEvent = event.get();
+    call.hEvent = event;
     const std::optional<DWORD> written = Finish(
         pipe, call, ::WriteFile(pipe, bytes.constData(), static_cast<DWORD>(bytes.size()), nullptr, &call),
         static_cast<DWORD>(milliseconds));
     return written == static_cast<DWORD>(bytes.size());
 }
 
-// Answers each later start on the pipe, one at a time, while it lives.
-class PipeCopy final : public RunningCopy {
-public:
-    PipeCopy(OptionsReceiver receiver, Handle mutex, std::wstring pipeName)
-        : RunningCopy(std::move(receiver)), mutex_(std::move(mutex)), pipeName_(std::move(pipeName)) {}
-
-    ~PipeCopy() override {
-        notifier_.reset();
-        if (pipe_) {
-            ::CancelIoEx(pipe_.get(), &connection_);
-            DWORD ignored = 0;
-            ::GetOverlappedResult(pipe_.get(), &connection_, &ignored, TRUE);
-        }
-        pipe_.reset();
-        ::ReleaseMutex(mutex_.get()); // Only once nobody can reach the pipe.
-    }
-
-    bool Listen() {
-        // The first instance only: a pipe of this name that another process made is not joined.
-        pipe_ = Owned(::CreateNamedPipeW(
-            pipeName_.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
-            PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, PipeBufferSize,
-            PipeBufferSize, 0, nullptr));
-        connected_ = NewEvent();
-        if (!pipe_ || !connected_) {
-            return false;
-        }
-        notifier_ = std::make_unique<QWinEventNotifier>(connected_.get());
-        QObject::connect(notifier_.get(), &QWinEventNotifier::activated, [this] { AnswerLaterStart(); });
-        return WaitForLaterStart();
-    }
-
-private:
-    bool WaitForLaterStart() {
-        ::ResetEvent(connected_.get());
-        connection_ = OVERLAPPED{};
-        connection_.hEvent = connected_.get();
-        if (::ConnectNamedPipe(pipe_.get(), &connection_)) {
-            return true; // Signalled already.
-        }
-        switch (::GetLastError()) {
-        case ERROR_IO_PENDING:
-            return true;
-        case ERROR_PIPE_CONNECTED: // A later start came between the pipe's making and the call.
-            ::SetEvent(connected_.get());
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    // The pipe is free for the next later start before the message is carried out, since what
-    // it runs may open a box whose own message loop hears the next one.
-    void AnswerLaterStart() {
-        const QByteArray message = ReadLine(pipe_.get(), MaxMessageSize + 1, AnswerMilliseconds);
-        const bool whole = message.endsWith('\n');
-        if (whole && Write(pipe_.get(), TakenAnswer, AnswerMilliseconds)) {
-            // Disconnecting would throw away an answer not yet read: the later start closes first.
-            ReadLine(pipe_.get(), 1, GoodbyeMilliseconds);
-        }
-        ::DisconnectNamedPipe(pipe_.get());
-        WaitForLaterStart();
-        if (whole) {
-            Receive(message);
-        }
-    }
-
-    Handle mutex_;
-    std::wstring pipeName_;
-    Handle pipe_;
-    Handle connected_;
-    OVERLAPPED connection_{};
-    std::unique_ptr<QWinEventNotifier> notifier_;
-};
-
-// Hands the message to the copy that listens on the pipe: nothing, if none listens there.
-std::optional<LaterStart> HandOver(const std::wstring& pipeName, const QByteArray& message) {
+// Hands the message to the owner's copy that listens on the pipe: nothing, if none listens there or
+// the pipe is not the owner's. The pipe's server may identify the start but never act as it.
+std::optional<LaterStart> HandOver(const std::wstring& pipeName, const QByteArray& message,
+                                   const CopyOwner& owner) {
     const QDeadlineTimer deadline(AnswerMilliseconds);
     Handle pipe;
-    while (!(pipe = Owned(::CreateFileW(pipeName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr)))) {
+    while (!(pipe = Owned(::CreateFileW(
+                 pipeName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                 FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr)))) {
         if (::GetLastError() != ERROR_PIPE_BUSY) {
             return std::nullopt;
         }
-        // The copy is answering another later start.
+        // Every instance is answering another later start.
         if (!::WaitNamedPipeW(pipeName.c_str(), std::max<DWORD>(1, Remaining(deadline))) &&
             deadline.hasExpired()) {
             return LaterStart::NoAnswer;
         }
     }
-    if (!Write(pipe.get(), message, AnswerMilliseconds)) {
+    const Handle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!ServedBy(pipe.get(), owner)) {
+        return std::nullopt;
+    }
+    if (!event || !Write(pipe.get(), event.get(), message, Remaining(deadline))) {
         return LaterStart::NoAnswer;
     }
-    return ReadLine(pipe.get(), static_cast<int>(TakenAnswer.size()), AnswerMilliseconds) == TakenAnswer
+    return ReadLine(pipe.get(), event.get(), static_cast<int>(TakenAnswer.size()), Remaining(deadline)) ==
+                   TakenAnswer
                ? LaterStart::HandedOver
                : LaterStart::NoAnswer;
 }
 
 } // namespace
 
-CopyClaim ClaimCopyName(const QString& name, const QByteArray& message, OptionsReceiver receiver) {
-    const std::wstring scopedName = name.toStdWString() + L"-" + UserSid();
-    const std::wstring pipeName = L"\\\\.\\pipe\\" + scopedName;
-    Handle mutex = Owned(::CreateMutexW(nullptr, FALSE, scopedName.c_str()));
+CopyClaim ClaimCopyNameAs(const CopyOwner& owner, const QString& name, const QByteArray& message,
+                          OptionsReceiver receiver) {
+    const CopyObjectNames names = NamesFor(name, owner);
+    ObjectSecurity security(owner);
+    Handle mutex = OwnersMutex(names.mutex, owner, security);
     const QDeadlineTimer deadline(ClaimMilliseconds);
-    while (mutex) {
-        if (const std::optional<LaterStart> handed = HandOver(pipeName, message)) {
-            return *handed;
-        }
-        const DWORD waited = ::WaitForSingleObject(mutex.get(), LockWaitMilliseconds);
-        if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) { // Abandoned: its copy was killed.
-            auto copy = std::make_unique<PipeCopy>(receiver, std::move(mutex), pipeName);
-            if (!copy->Listen()) {
+    for (DWORD pause = 0;; pause = LockWaitMilliseconds) {
+        if (mutex) {
+            const DWORD waited = ::WaitForSingleObject(mutex.get(), pause);
+            if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) { // Abandoned: its copy was killed.
                 break;
             }
-            return copy;
+            if (waited != WAIT_TIMEOUT) {
+                mutex.reset();
+            }
         }
-        if (waited != WAIT_TIMEOUT) {
+        // A copy of the owner's that owns the mutex answers once it listens.
+        if (const std::optional<LaterStart> handed = HandOver(names.pipe, message, owner)) {
+            return *handed;
+        }
+        if (!mutex) {
             break;
         }
         if (deadline.hasExpired()) {
-            return LaterStart::NoAnswer; // A copy owns the mutex, but has not listened in time.
+            return LaterStart::NoAnswer;
         }
     }
-    // Without a pipe to listen on, the program still runs, as one copy would.
+    // The mutex is this copy's now, or there is none of the owner's to be had: this start runs as
+    // the first copy would.
+    auto copy = std::make_unique<PipeCopy>(std::move(receiver), std::move(mutex), std::move(security));
+    copy->Listen(names.pipe);
+    return copy;
+}
+
+CopyClaim ClaimCopyName(const QString& name, const QByteArray& message, OptionsReceiver receiver) {
+    if (const std::optional<CopyOwner> owner = ThisProcessOwner()) {
+        return ClaimCopyNameAs(*owner, name, message, std::move(receiver));
+    }
+    // Without a user to make the names and the security of, the program still runs, as one copy would.
     return std::make_unique<RunningCopy>(std::move(receiver));
 }
 
