@@ -1,6 +1,6 @@
 // A file's content on Windows: read through a handle, where only a file that is not there counts as
 // missing; replaced through a temporary file that MoveFileExW renames over the old one, or
-// rewritten in place where the folder refuses that.
+// rewritten in place where the folder or the file's permissions refuse that.
 //
 // The bytes go to "<target>.saving" beside the target, are flushed to disk with FlushFileBuffers,
 // and the temporary file is then moved over the target in one rename. The rename either happens or
@@ -11,16 +11,24 @@
 // leaves the folder; a rename that the disk had not yet recorded when the power went leaves the old
 // file whole.
 //
-// An existing file keeps what it carries: the temporary file takes its owner, its permissions (the
-// DACL, its own entries and whether it inherits the folder's) and its hidden, system and
-// not-content-indexed attributes before it is moved into place. The archive attribute is set, as
-// any write sets it, so that a backup takes the changed file. A folder, a file with the read-only
-// attribute and a file whose security or whose other users refuse writing are left untouched.
+// An existing file keeps what it carries: the temporary file takes its permissions (the DACL, its
+// own entries and whether it inherits the folder's) and its hidden, system and
+// not-content-indexed attributes before it is moved into place, and its owner where the saving
+// account may give it. The archive attribute is set, as any write sets it, so that a backup takes
+// the changed file. A folder, a file with the read-only attribute and a file whose security or
+// whose other users refuse writing are left untouched.
+//
+// Only an account with the restore privilege may make another account the owner of a file. On a
+// computer that several accounts share, a save by any but the file's owner cannot give it: the new
+// file is then the saver's, with the old one's permissions. Entries that the folder gives to
+// CREATOR OWNER go to the saver with it, which is why the installer gives the schedule folder's
+// users their rights by name rather than through CREATOR OWNER. An owner is not worth a save that a
+// power cut can tear.
 //
 // The bytes are written over the file itself where a replacement is not possible: the folder takes
 // no new file (no permission to create one there, or something that cannot be cleared holds the
-// temporary name), the new file cannot be given the old one's owner or permissions, or the rename
-// is refused (no permission to delete the old file, or another program holds it open without
+// temporary name), the new file cannot be given the old one's permissions or attributes, or the
+// rename is refused (no permission to delete the old file, or another program holds it open without
 // letting it be deleted).
 //
 // Antivirus scans, indexers, backups and sync clients open files for a moment. A file that such a
@@ -256,15 +264,18 @@ public:
     // False where the folder takes no new file of this name.
     bool Created() const { return file_.has_value(); }
 
-    // Gives the new file the target's owner, permissions and attributes; false where it cannot
-    // have them all.
+    // Gives the new file the target's permissions and attributes, and its owner where that may be
+    // given; false where the permissions or the attributes cannot be carried.
     bool TakeOverWhatTargetCarries(const std::wstring& target, DWORD targetAttributes) {
         const auto targetSecurity = DescriptorFrom([&](PSECURITY_DESCRIPTOR* descriptor) {
             return files_.NamedSecurity(target.c_str(),
                                         OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, descriptor);
         });
-        return targetSecurity && KeepOwner(*targetSecurity) && KeepPermissions(*targetSecurity) &&
-               KeepAttributes(targetAttributes);
+        if (!targetSecurity) {
+            return false;
+        }
+        KeepOwnerWherePossible(*targetSecurity);
+        return KeepPermissions(*targetSecurity) && KeepAttributes(targetAttributes);
     }
 
     void Write(std::span<const char> content) { file_->Write(content); }
@@ -289,19 +300,20 @@ public:
 
 private:
     // Another owner may be given only by an administrator, or to a group that the user may own
-    // files for.
-    bool KeepOwner(const SecurityDescriptor& targetSecurity) {
+    // files for; elsewhere the system refuses (ERROR_INVALID_OWNER, or access denied) and the new
+    // file stays the saver's.
+    void KeepOwnerWherePossible(const SecurityDescriptor& targetSecurity) {
+        const PSID owner = OwnerOf(targetSecurity);
+        if (owner == nullptr) {
+            return;
+        }
         const auto ownSecurity = DescriptorFrom([&](PSECURITY_DESCRIPTOR* descriptor) {
             return files_.Security(file_->Handle(), OWNER_SECURITY_INFORMATION, descriptor);
         });
-        if (!ownSecurity) {
-            return false;
+        const PSID ownOwner = ownSecurity ? OwnerOf(*ownSecurity) : nullptr;
+        if (ownOwner == nullptr || !::EqualSid(owner, ownOwner)) {
+            files_.SetSecurity(file_->Handle(), OWNER_SECURITY_INFORMATION, owner, nullptr);
         }
-        const PSID owner = OwnerOf(targetSecurity);
-        const PSID ownOwner = OwnerOf(*ownSecurity);
-        return owner == nullptr || (ownOwner != nullptr && ::EqualSid(owner, ownOwner)) ||
-               files_.SetSecurity(file_->Handle(), OWNER_SECURITY_INFORMATION, owner, nullptr) ==
-                   ERROR_SUCCESS;
     }
 
     // A protected DACL is the file's own, whole. Otherwise the new file is given the old one's own
@@ -353,7 +365,7 @@ private:
 };
 
 // Gives false, with nothing changed, where the folder allows no replacement or the new file could
-// not carry what the old one does.
+// not carry the old one's permissions or attributes.
 bool ReplaceThroughTemporaryFile(FileCalls& files, const std::wstring& target,
                                  const std::optional<DWORD>& existingAttributes,
                                  std::span<const char> content) {

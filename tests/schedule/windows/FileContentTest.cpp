@@ -167,11 +167,13 @@ TEST_F(ScheduleFile, AReplacedFileKeepsItsAttributes) {
 }
 
 // File calls under which the old file has the given security, written in the security descriptor
-// string format, and which record the permissions that the save gives the new file. Wine derives a
-// file's security from its POSIX mode and keeps no more, so the rules go through the seam.
+// string format, and which record the permissions that the save gives the new file; giving an owner
+// may be refused with the given error, as for an account without the restore privilege. Wine
+// derives a file's security from its POSIX mode and keeps no more, so the rules go through the seam.
 class FileOfSecurity : public FailingFileCalls {
 public:
-    explicit FileOfSecurity(std::wstring rule) : FailingFileCalls(Step::None, 0), rule_(std::move(rule)) {}
+    explicit FileOfSecurity(std::wstring rule, DWORD ownerRefusal = ERROR_SUCCESS)
+        : FailingFileCalls(Step::None, 0), rule_(std::move(rule)), ownerRefusal_(ownerRefusal) {}
 
     DWORD NamedSecurity(const wchar_t*, SECURITY_INFORMATION, PSECURITY_DESCRIPTOR* descriptor) override {
         return ::ConvertStringSecurityDescriptorToSecurityDescriptorW(rule_.c_str(), SDDL_REVISION_1,
@@ -180,6 +182,12 @@ public:
                    : ::GetLastError();
     }
     DWORD SetSecurity(HANDLE file, SECURITY_INFORMATION what, PSID owner, PACL dacl) override {
+        if ((what & OWNER_SECURITY_INFORMATION) != 0) {
+            ++ownersAskedFor;
+            if (ownerRefusal_ != ERROR_SUCCESS) {
+                return ownerRefusal_;
+            }
+        }
         if ((what & DACL_SECURITY_INFORMATION) != 0) {
             givenPermissions = RuleOf(dacl, what);
         }
@@ -187,6 +195,7 @@ public:
     }
 
     std::wstring givenPermissions; // In the string format, "P" marking a protected DACL.
+    int ownersAskedFor = 0;
 
 private:
     static std::wstring RuleOf(PACL dacl, SECURITY_INFORMATION what) {
@@ -205,6 +214,7 @@ private:
     }
 
     std::wstring rule_;
+    DWORD ownerRefusal_;
 };
 
 // The new file gets the old one's own entries, and inherits the folder's as the old one did; a
@@ -229,7 +239,26 @@ TEST_F(ScheduleFile, AReplacedFileKeepsItsOwnPermissions) {
     }
 }
 
-// Where the new file could not carry what the old one does, the old one is written over instead.
+// A file of another account, which the saver may not make the new file's owner, is still replaced
+// whole and keeps its permissions; the new file is the saver's.
+TEST_F(ScheduleFile, AFileWhoseOwnerCannotBeGivenIsReplacedWhole) {
+    for (const DWORD refusal : {ERROR_INVALID_OWNER, ERROR_ACCESS_DENIED}) {
+        WriteFile(Pattern(FileSize, 32));
+        WriteSlot(table, 1, 2, NameSlot(4), refusal == ERROR_INVALID_OWNER ? "Історія" : "Географія");
+        FileOfSecurity files(L"O:S-1-5-21-1-2-3-1001D:PAI(A;;FA;;;S-1-5-21-1-2-3-1001)(A;;FR;;;BU)", refusal);
+
+        SaveScheduleFile(table, path, files);
+
+        EXPECT_EQ(files.ownersAskedFor, 1);
+        EXPECT_EQ(files.givenPermissions, L"D:P(A;;FA;;;S-1-5-21-1-2-3-1001)(A;;FR;;;BU)");
+        EXPECT_EQ(files.moves, 1) << "replaced whole, not written in place";
+        EXPECT_EQ(ReadFile(), BytesOf(table));
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+    }
+}
+
+// Where the new file could not carry the old one's permissions or attributes, the old one is
+// written over instead.
 TEST_F(ScheduleFile, AFileWhoseSecurityCannotBeCarriedOverIsSavedInPlace) {
     for (const Step step : {Step::NamedSecurity, Step::SetSecurity, Step::SetBasicInformation}) {
         WriteFile(Pattern(FileSize, 30));

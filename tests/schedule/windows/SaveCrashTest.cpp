@@ -1,6 +1,9 @@
 // The save killed at random moments on Windows: whatever instant TerminateProcess stops the saver,
-// "data.txt" is one whole table that a save wrote, never a mix of two or a stub.
+// "data.txt" is one whole table that a save wrote, never a mix of two or a stub; also where the
+// saver is an account that may not give the file's owner, the saves of a shared computer's other
+// accounts.
 #include "schedule/SaveKilled.h"
+#include "schedule/windows/OwnedByAnotherAccount.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +17,9 @@ namespace {
 
 using namespace testing;
 
-// Each kill starts a process, which takes some 90 ms under Wine: half the kills of the POSIX test
-// still land both between saves and inside them many times.
-constexpr int Kills = 300;
+// Each kill starts a process, which takes some 90 ms under Wine: a third of the kills of the POSIX
+// test, for each saver, still land both between saves and inside them many times.
+constexpr int Kills = 200;
 
 std::wstring SaverProgram() {
     std::wstring self(MAX_PATH, L'\0');
@@ -53,14 +56,17 @@ bool StartSaver(std::wstring& commandLine, PROCESS_INFORMATION& saver) {
     return false;
 }
 
-TEST_F(SaveKilled, LeavesOneWholeSavedTableWhateverTheMoment) {
+// The saver's extra argument: none, or the one that makes it save as another account.
+class SaveKilledAs : public SaveKilled, public ::testing::WithParamInterface<std::wstring> {};
+
+TEST_P(SaveKilledAs, LeavesOneWholeSavedTableWhateverTheMoment) {
     const std::wstring eventName = L"urokolad-save-started-" + std::to_wstring(::GetCurrentProcessId());
     const HANDLE started = ::CreateEventW(nullptr, FALSE, FALSE, eventName.c_str());
     ASSERT_NE(started, nullptr);
 
     for (int kill = 0; kill < Kills && !HasFailure(); ++kill) {
         std::wstring commandLine = L"\"" + SaverProgram() + L"\" \"" + file.wstring() + L"\" " +
-                                   std::to_wstring(lastSaved + 1) + L" " + eventName;
+                                   std::to_wstring(lastSaved + 1) + L" " + eventName + GetParam();
         PROCESS_INFORMATION saver{};
         ASSERT_TRUE(StartSaver(commandLine, saver)) << "the saver did not start: error " << ::GetLastError();
         const HANDLE waitedFor[] = {started, saver.hProcess};
@@ -73,12 +79,18 @@ TEST_F(SaveKilled, LeavesOneWholeSavedTableWhateverTheMoment) {
         ::GetExitCodeProcess(saver.hProcess, &exitCode);
         ::CloseHandle(saver.hThread);
         ::CloseHandle(saver.hProcess);
-        ASSERT_EQ(exitCode, 9u) << "the saver stopped by itself: a save failed";
+        ASSERT_EQ(exitCode, 9u) << "the saver stopped by itself: a save failed or was written in place";
         CheckWhatTheKillLeft(lastSaved + 1); // The saver signalled after its first save.
     }
     ::CloseHandle(started);
     CheckTheNextSaveClearsUp();
 }
+
+INSTANTIATE_TEST_SUITE_P(Saver, SaveKilledAs,
+                         ::testing::Values(std::wstring(), L" " + OwnedByAnotherAccountArgument),
+                         [](const ::testing::TestParamInfo<std::wstring>& saver) {
+                             return saver.param.empty() ? "TheFileOwner" : "AnotherAccount";
+                         });
 
 } // namespace
 } // namespace urokolad
