@@ -4,20 +4,23 @@
 #include "BuildInfo.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace urokolad {
 namespace {
 
 const QString Help =
-    QStringLiteral("Використання: urokolad [--clock-on] [--schedule-type N]\n"
+    QStringLiteral("Використання: urokolad [--clock-on] [--schedule-type N] [--folder ТЕКА]\n"
                    "Уроколад: годинник уроків і розклад дзвоників школи.\n"
                    "\n"
                    "  --clock-on           увімкнути годинник одразу після запуску\n"
                    "  --schedule-type N    почати з типу розкладу N, від 1 до 3\n"
+                   "  --folder ТЕКА        працювати в теці ТЕКА замість теки запуску\n"
                    "  -h, --help           показати цю довідку\n"
                    "  -v, --version        показати версію\n"
                    "\n"
-                   "Розклад зберігається у файлі data.txt у теці, з якої запущено програму.\n"
+                   "Розклад зберігається у файлі data.txt у теці, з якої запущено програму,\n"
+                   "або в теці, яку названо після --folder.\n"
                    "Якщо для цієї теки програму вже запущено, параметри виконує вона.\n");
 
 const QString Version = QStringLiteral("Уроколад %1\n").arg(QString::fromUtf8(BuildInfo::Version));
@@ -28,7 +31,7 @@ CommandLineAnswer Wrong(const QString& what) {
 
 // QCommandLineParser tells its faults in English; the three it finds are told here in the
 // program's words: an unknown option, a value given to an option that takes none, and a missing
-// schedule type.
+// value, which only the last argument can lack.
 CommandLineAnswer ParseFault(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().first();
@@ -41,6 +44,9 @@ CommandLineAnswer ParseFault(const QCommandLineParser& parser, const QStringList
                              .arg(argument.section(QLatin1Char('='), 0, 0)));
         }
     }
+    if (arguments.last().endsWith(QStringLiteral("-folder"))) {
+        return Wrong(QStringLiteral("після «--folder» бракує теки"));
+    }
     return Wrong(QStringLiteral("після «--schedule-type» бракує типу розкладу, від 1 до 3"));
 }
 
@@ -52,7 +58,8 @@ std::variant<StartOptions, CommandLineAnswer> ParseCommandLine(const QStringList
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption clockOn(QStringLiteral("clock-on"));
     const QCommandLineOption scheduleType(QStringLiteral("schedule-type"), QString(), QStringLiteral("N"));
-    parser.addOptions({help, version, clockOn, scheduleType});
+    const QCommandLineOption folder(QStringLiteral("folder"), QString(), QStringLiteral("ТЕКА"));
+    parser.addOptions({help, version, clockOn, scheduleType, folder});
     // "-clock-on" with one dash is the long option too, not the letters c, l, o, c and k.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -79,7 +86,27 @@ std::variant<StartOptions, CommandLineAnswer> ParseCommandLine(const QStringList
         }
         options.scheduleType = number;
     }
+    if (parser.isSet(folder)) {
+        options.folder = parser.value(folder);
+        if (!QFileInfo(options.folder).isDir()) {
+            return Wrong(QStringLiteral("теки «%1» немає").arg(options.folder));
+        }
+    }
     return options;
+}
+
+QStringList CommandLineWords(const StartOptions& options) {
+    QStringList words;
+    if (options.scheduleType) {
+        words << QStringLiteral("--schedule-type") << QString::number(*options.scheduleType);
+    }
+    if (options.clockOn) {
+        words << QStringLiteral("--clock-on");
+    }
+    if (!options.folder.isEmpty()) {
+        words << QStringLiteral("--folder") << options.folder;
+    }
+    return words;
 }
 
 } // namespace urokolad

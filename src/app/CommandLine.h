@@ -14,6 +14,9 @@ namespace urokolad {
 struct StartOptions {
     std::optional<int> scheduleType; // 1 to 3: the schedule-type switch, without its sound.
     bool clockOn = false;            // The clock switched on, after the schedule type.
+    // The folder to run in, whose data.txt is the schedule, where it is not the working folder;
+    // one that exists, as given. Empty for none.
+    QString folder{};
 
     friend bool operator==(const StartOptions&, const StartOptions&) = default;
 };
@@ -29,6 +32,10 @@ struct CommandLineAnswer {
 // The arguments start with the program's name; the toolkit's own options (-platform, -style, ...)
 // have been taken out by the application already.
 std::variant<StartOptions, CommandLineAnswer> ParseCommandLine(const QStringList& arguments);
+
+// The arguments, without the program's name, that start with the options: ParseCommandLine gives
+// them back.
+QStringList CommandLineWords(const StartOptions& options);
 
 // Shows the answer where the platform's users look for it: on the terminal, or in a box where a
 // windowed program has none. One file per platform.

@@ -3,10 +3,12 @@
 
 #include "BuildInfo.h"
 #include "FileCalls.h"
+#include "app/CommandLine.h"
 #include "system/ProgramFolders.h"
 #include "ui/SansSerifFace.h"
 #include "ui/ScheduleText.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QLocale>
 #include <QMetaObject>
@@ -55,10 +57,21 @@ Program::ApplicationSettings::ApplicationSettings(QApplication& application,
 Program::Program(QApplication& application)
     : settings_(application, toolkitTranslation_), files_(SystemFileCalls()),
       sounds_(SystemSoundPlayer(BundledSoundsFolders(), [] { QApplication::beep(); })),
-      sleep_(SystemSleepInhibitor()),
+      sleep_(SystemSleepInhibitor()), restart_(SystemRestartRegistration()),
       mainWindow_({boxes_, *sounds_, *sleep_, clock_, *files_, ScheduleFileName}),
       scheduleWatch_(FromUtf8(ScheduleFileName), ScheduleCheckPeriods,
-                     [this] { return lookAtScheduleFile(); }) {}
+                     [this] { return lookAtScheduleFile(); }) {
+    registerRestart();
+    mainWindow_.setRunChangedHandler([this] { registerRestart(); });
+}
+
+// The folder goes by its full path: a restarted program starts in another folder, and the
+// schedule is the data.txt of the folder that this one runs in.
+void Program::registerRestart() {
+    const WindowRun run = mainWindow_.run();
+    restart_->StartAgainWith(
+        CommandLineWords({run.scheduleType, run.clockOn, QDir::toNativeSeparators(QDir::currentPath())}));
+}
 
 // The file calls are the system's own, which hold nothing between calls, so the watch's thread
 // and the window's may both make them.

@@ -1,10 +1,13 @@
 // The program's single instances: the file calls, the boxes, the sounds, the computer kept awake,
-// the clock, the main window and the watch on the schedule file, made in the order of start-up. The
-// main window's creation ends with its start-up, whose boxes come up alone, before the window is
-// shown; the watch begins after it, and hands the window what someone else saves in the file.
+// the restart after an upgrade, the clock, the main window and the watch on the schedule file, made
+// in the order of start-up. The main window's creation ends with its start-up, whose boxes come up
+// alone, before the window is shown; the watch begins after it, and hands the window what someone
+// else saves in the file. The restart is registered with the window's run, and again at each
+// change of it.
 #pragma once
 
 #include "system/FileWatch.h"
+#include "system/RestartRegistration.h"
 #include "system/SleepInhibitor.h"
 #include "system/SoundPlayer.h"
 #include "system/WallClock.h"
@@ -38,6 +41,8 @@ public:
 private:
     // On the watch's thread: reads the file and hands it to the window's thread.
     bool lookAtScheduleFile();
+    // The arguments that bring this copy back as it runs now: its folder, schedule type and clock.
+    void registerRestart();
 
     struct ApplicationSettings {
         ApplicationSettings(QApplication& application, QTranslator& toolkitTranslation);
@@ -49,6 +54,7 @@ private:
     DialogMessageBoxes boxes_;
     const std::unique_ptr<SoundPlayer> sounds_;
     const std::unique_ptr<SleepInhibitor> sleep_; // Outlives the window, and lets go at the end.
+    const std::unique_ptr<RestartRegistration> restart_;
     const WallClock clock_;
     MainWindow mainWindow_;
     FileWatch scheduleWatch_; // Ends its looks before the window goes.

@@ -26,15 +26,11 @@ QString CopyName(const QString& scheduleFilePath) {
     return QStringLiteral("urokolad-") + QString::fromLatin1(hash.toHex().left(16));
 }
 
+// The folder stays out: the running copy already runs in it, which is how the later start found it.
 QByteArray OptionsMessage(const StartOptions& options) {
-    QStringList words;
-    if (options.scheduleType) {
-        words << QStringLiteral("--schedule-type") << QString::number(*options.scheduleType);
-    }
-    if (options.clockOn) {
-        words << QStringLiteral("--clock-on");
-    }
-    return words.join(QLatin1Char(' ')).toUtf8() + '\n';
+    StartOptions carried = options;
+    carried.folder.clear();
+    return CommandLineWords(carried).join(QLatin1Char(' ')).toUtf8() + '\n';
 }
 
 std::optional<StartOptions> ReadOptionsMessage(const QByteArray& message) {

@@ -8,6 +8,8 @@
 #include "schedule/ScheduleFile.h"
 #include "ui/ScheduleText.h"
 
+#include <QDir>
+
 #include <variant>
 
 namespace urokolad {
@@ -17,6 +19,12 @@ namespace {
 // twice, so this start ends with a word of why.
 const CommandLineAnswer NoAnswerFromRunningCopy{
     QStringLiteral("urokolad: Уроколад для цієї теки вже запущено, але він не відповідає.\n"), 1};
+
+// A folder that is there but may not be entered.
+CommandLineAnswer FolderNotEntered(const QString& folder) {
+    return {QStringLiteral("urokolad: до теки «%1» немає доступу\nДовідка: urokolad --help\n").arg(folder),
+            2};
+}
 
 } // namespace
 
@@ -28,6 +36,12 @@ int RunProgram(QApplication& application, const std::function<void(QWidget&)>& w
         return answer->exitStatus;
     }
     const auto& options = std::get<StartOptions>(parsed);
+    // Before anything reads the schedule file or claims the copy for it.
+    if (!options.folder.isEmpty() && !QDir::setCurrent(options.folder)) {
+        const CommandLineAnswer cannotEnter = FolderNotEntered(options.folder);
+        ShowCommandLineAnswer(cannotEnter);
+        return cannotEnter.exitStatus;
+    }
     // Options that a later start hands over while the start-up runs wait in the inbox for the window.
     StartOptionsInbox inbox;
     inbox.post(options, StartOptionsFrom::CommandLine);

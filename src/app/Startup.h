@@ -1,7 +1,7 @@
 // The program's start, from the command line to the end of the message loop: what the command line
-// asks for, the one running copy for the schedule file, the program's single instances, the start
-// options carried out, the window shown. Closing the window ends the program at once; nothing is
-// asked and nothing is saved.
+// asks for, the folder to run in, the one running copy for the schedule file, the program's single
+// instances, the start options carried out, the window shown. Closing the window ends the program
+// at once; nothing is asked and nothing is saved.
 #pragma once
 
 #include <QApplication>

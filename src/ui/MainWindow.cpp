@@ -87,7 +87,7 @@ void MainWindow::createMenu() {
     };
     QMenu* work = addMenu("Hj1", QStringLiteral("Робота"));
     addItem(work, "N2", QStringLiteral("Увімкнути"), [this] { switchClockOn(); });
-    addItem(work, "N3", QStringLiteral("Вимкнути"), [this] { clock_->SwitchOff(); });
+    addItem(work, "N3", QStringLiteral("Вимкнути"), [this] { switchClockOff(); });
     addItem(work, "N4", QStringLiteral("Тест звуку"), [this] { clock_->PlayWarning(); });
     QMenu* schedule = addMenu("N1", QStringLiteral("Розклад"));
     for (const auto& [name, type] : {std::pair{"N11", 1}, {"N21", 2}, {"N31", 3}}) {
@@ -158,12 +158,19 @@ void MainWindow::showNextDay() {
 void MainWindow::switchClockOn() {
     failures_.ForgetLastUnattendedFailure();
     clock_->SwitchOn();
+    tellRunChanged();
+}
+
+void MainWindow::switchClockOff() {
+    clock_->SwitchOff();
+    tellRunChanged();
 }
 
 // The sound is heard only once the switch has gone through.
 void MainWindow::switchScheduleType(int scheduleType, TypeSwitchSound sound) {
     failures_.ForgetLastUnattendedFailure();
     editor_.SelectScheduleType(scheduleType);
+    tellRunChanged(); // Switched, even where the scales below fail.
     if (clock_->IsOn()) {
         clock_->SetScalesFromShownDay();
     }
@@ -193,6 +200,14 @@ bool MainWindow::followScheduleFile(const ScheduleFileContent& present) {
     }
     return followed != FileFollow::HeldBack;
 }
+
+void MainWindow::tellRunChanged() {
+    if (runChanged_) {
+        runChanged_();
+    }
+}
+
+WindowRun MainWindow::run() const { return {editor_.Selection().ScheduleType, clock_->IsOn()}; }
 
 void MainWindow::comeToFront() {
     if (isMinimized()) {

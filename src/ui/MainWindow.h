@@ -27,7 +27,9 @@
 #include <QMainWindow>
 #include <QMargins>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace urokolad {
 
@@ -40,6 +42,12 @@ struct WindowServices {
     const WallClock& clock;
     FileCalls& files;
     std::string scheduleFilePath;
+};
+
+// What a start needs to bring the window back as it runs: the schedule type and the clock.
+struct WindowRun {
+    int scheduleType = 1;
+    bool clockOn = false;
 };
 
 // Whether switching the schedule type plays its sound, as the menu's switch does, or not, as a
@@ -58,6 +66,10 @@ public:
     void switchClockOnIfOff();
     // Shows the window in front of the others, restored if it was minimized.
     void comeToFront();
+
+    WindowRun run() const;
+    // Hears of every switch of the clock or of the schedule type, once it has gone through.
+    void setRunChangedHandler(std::function<void()> handler) { runChanged_ = std::move(handler); }
 
     // Takes the schedule file's present content, read by the file's watch, where it is someone
     // else's change and no edit would be lost: the day editor shows it and the bar scales follow,
@@ -78,6 +90,8 @@ private:
     void showPreviousDay();
     void showNextDay();
     void switchClockOn();
+    void switchClockOff();
+    void tellRunChanged();
     void switchScheduleType(int scheduleType, TypeSwitchSound sound);
     void fitOuterSizeToFrame();
     void placeWithinScreen();
@@ -102,6 +116,7 @@ private:
     DayEditor* dayEditor_;
     LessonClock* clock_;
     QMargins fittedFrame_; // The frame that the window's size was last fitted to; none at first.
+    std::function<void()> runChanged_;
 };
 
 } // namespace urokolad

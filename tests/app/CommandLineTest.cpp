@@ -2,6 +2,8 @@
 // with the help, the version or an error, with their exit statuses.
 #include "app/CommandLine.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <variant>
@@ -18,6 +20,7 @@ private slots:
     void startsWithTheOptions();
     void answersWithoutStarting_data();
     void answersWithoutStarting();
+    void theWordsOfTheOptionsGiveThemBack();
 };
 
 void CommandLineTest::startsWithTheOptions_data() {
@@ -31,6 +34,7 @@ void CommandLineTest::startsWithTheOptions_data() {
     QTest::newRow("both, either order")
         << QStringList{"--clock-on", "--schedule-type", "1"} << StartOptions{1, true};
     QTest::newRow("one dash") << QStringList{"-clock-on"} << StartOptions{{}, true};
+    QTest::newRow("folder, as given") << QStringList{"--folder", "."} << StartOptions{{}, false, "."};
 }
 
 void CommandLineTest::startsWithTheOptions() {
@@ -49,7 +53,8 @@ void CommandLineTest::answersWithoutStarting_data() {
     QTest::addColumn<int>("exitStatus");
     QTest::addColumn<QString>("firstLine");
 
-    const QString help = QStringLiteral("Використання: urokolad [--clock-on] [--schedule-type N]");
+    const QString help =
+        QStringLiteral("Використання: urokolad [--clock-on] [--schedule-type N] [--folder ТЕКА]");
     QTest::newRow("help") << QStringList{"--help"} << 0 << help;
     QTest::newRow("short help, beside an option") << QStringList{"--clock-on", "-h"} << 0 << help;
     QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("Уроколад 0.1.0");
@@ -64,6 +69,10 @@ void CommandLineTest::answersWithoutStarting_data() {
     QTest::newRow("type missing")
         << QStringList{"--schedule-type"} << 2
         << QStringLiteral("urokolad: після «--schedule-type» бракує типу розкладу, від 1 до 3");
+    QTest::newRow("folder missing") << QStringList{"--folder"} << 2
+                                    << QStringLiteral("urokolad: після «--folder» бракує теки");
+    QTest::newRow("folder not there")
+        << QStringList{"--folder=немає/такої"} << 2 << QStringLiteral("urokolad: теки «немає/такої» немає");
     QTest::newRow("value for a switch") << QStringList{"--clock-on=yes"} << 2
                                         << QStringLiteral("urokolad: параметр «--clock-on» не має значення");
     QTest::newRow("stray argument") << QStringList{"data.txt"} << 2
@@ -84,6 +93,22 @@ void CommandLineTest::answersWithoutStarting() {
     QCOMPARE(answer.text.section(QLatin1Char('\n'), 0, 0), firstLine);
     if (exitStatus != 0) {
         QCOMPARE(answer.text.section(QLatin1Char('\n'), 1, 1), QStringLiteral("Довідка: urokolad --help"));
+    }
+}
+
+// What a restart is registered with: the folder by its full path, with a space and Cyrillic in it,
+// as a school's are.
+void CommandLineTest::theWordsOfTheOptionsGiveThemBack() {
+    const QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("Розклад школи"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const StartOptions& options :
+         {StartOptions{}, StartOptions{2, true, folder}, StartOptions{3, false}}) {
+        const auto parsed =
+            ParseCommandLine(QStringList{QStringLiteral("urokolad")} + CommandLineWords(options));
+
+        QVERIFY(std::holds_alternative<StartOptions>(parsed));
+        QVERIFY(std::get<StartOptions>(parsed) == options);
     }
 }
 

@@ -77,6 +77,7 @@ private slots:
     void theTicksKeepToTheWallClocksWholeSeconds();
     void switchingOffClearsTheLesson();
     void theComputerIsKeptAwakeWhileTheClockIsOn();
+    void everySwitchOfTheClockOrTheTypeIsTold();
     void aTickShowsTheLessonAndSoundsTheWarning();
     void aTickThatChangesNothingRepaintsNothing();
 
@@ -507,6 +508,24 @@ void MainWindowTest::theComputerIsKeptAwakeWhileTheClockIsOn() {
     QVERIFY(fakes_->sleep.awake);
     Action("N3")->trigger();
     QVERIFY(!fakes_->sleep.awake);
+}
+
+// What a restart brings back follows each switch, from the menu and from a start's options alike.
+void MainWindowTest::everySwitchOfTheClockOrTheTypeIsTold() {
+    Open();
+    QStringList told;
+    Window().setRunChangedHandler([&] {
+        const WindowRun run = Window().run();
+        told << QStringLiteral("%1 %2").arg(run.scheduleType).arg(run.clockOn ? "on" : "off");
+    });
+
+    Action("N2")->trigger();
+    Action("N21")->trigger();
+    Action("N3")->trigger();
+    Window().chooseScheduleType(3, TypeSwitchSound::Silent);
+    Window().switchClockOnIfOff();
+
+    QCOMPARE(told, (QStringList{"1 on", "2 on", "2 off", "3 off", "3 on"}));
 }
 
 void MainWindowTest::theProgramIconHasEverySize() {
