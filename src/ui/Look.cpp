@@ -43,7 +43,8 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 void StylePanel(QFrame* panel, const QString& name, QRect place, const QColor& colour) {
     panel->setObjectName(name);
     panel->setGeometry(place);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
     panel->setLineWidth(1);
     SetBackground(panel, colour);
 }

@@ -21,7 +21,7 @@ struct ErrorJump {
 void IgnoreMessage(j_common_ptr) {}
 
 // Decodes into `image`, which the caller owns, so nothing with a destructor is skipped by a jump.
-bool DecodeInto(QByteArrayView bytes, QImage& image) {
+bool DecodeInto(std::span<const char> bytes, QImage& image) {
     jpeg_decompress_struct decoder{};
     ErrorJump error{};
     decoder.err = jpeg_std_error(&error.manager);
@@ -50,7 +50,7 @@ bool DecodeInto(QByteArrayView bytes, QImage& image) {
 
 } // namespace
 
-QImage DecodeJpeg(QByteArrayView bytes) {
+QImage DecodeJpeg(std::span<const char> bytes) {
     QImage image;
     if (!DecodeInto(bytes, image)) {
         return {};

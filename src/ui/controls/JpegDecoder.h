@@ -5,12 +5,13 @@
 // is built without the JPEG plugin), and it spares start-up the search for and load of a plugin.
 #pragma once
 
-#include <QByteArrayView>
 #include <QImage>
+
+#include <span>
 
 namespace urokolad {
 
 // A null image when the bytes are no JPEG that libjpeg can decode.
-QImage DecodeJpeg(QByteArrayView bytes);
+QImage DecodeJpeg(std::span<const char> bytes);
 
 } // namespace urokolad

@@ -56,8 +56,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
 void PictureButton::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
-    const bool clicked =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
     pressed_ = false;
     if (clicked && clickHandler_) {
         clickHandler_();

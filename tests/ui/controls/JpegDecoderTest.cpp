@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <string_view>
+
 namespace urokolad {
 
 using testing::IsNear;
@@ -38,7 +40,7 @@ void JpegDecoderTest::picturesDecodeToBaselineImagesOfTheirSize() {
 }
 
 void JpegDecoderTest::bytesThatAreNoJpegGiveANullImage() {
-    QVERIFY(DecodeJpeg(QByteArrayView("not a picture")).isNull());
+    QVERIFY(DecodeJpeg(std::string_view("not a picture")).isNull());
     QFile file(QStringLiteral(":/pictures/next.jpg"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(DecodeJpeg(file.readAll().left(300)).isNull());
