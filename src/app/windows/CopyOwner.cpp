@@ -2,16 +2,13 @@
 // and checked on a pipe before anything is said on it.
 #include "app/windows/CopyOwner.h"
 
+#include "app/windows/Handle.h"
+
 #include <aclapi.h>
 #include <sddl.h>
 
 namespace urokolad {
 namespace {
-
-struct HandleCloser {
-    void operator()(HANDLE handle) const { ::CloseHandle(handle); }
-};
-using Handle = std::unique_ptr<void, HandleCloser>;
 
 // What the token tells of the given kind, or nothing where it does not.
 std::optional<std::vector<BYTE>> TokenInformation(HANDLE token, TOKEN_INFORMATION_CLASS kind) {

@@ -3,6 +3,7 @@
 #include "app/windows/PipeListener.h"
 
 #include "app/RunningCopy.h"
+#include "app/windows/Handle.h"
 
 #include <QWinEventNotifier>
 
@@ -17,11 +18,6 @@ constexpr int AnswerMilliseconds = 5000; // A later start's whole turn, from con
 constexpr int RetryMilliseconds = 1000;  // While no instance of the pipe can be made.
 constexpr DWORD PipeBufferSize = 512;
 
-struct HandleCloser {
-    void operator()(HANDLE handle) const { ::CloseHandle(handle); }
-};
-using Handle = std::unique_ptr<void, HandleCloser>;
-
 } // namespace
 
 // One instance of the pipe and the one overlapped call that may be under way on it, whose end is
@@ -34,16 +30,12 @@ public:
                                               bool first) {
         const DWORD openMode =
             PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0);
-        Handle pipe(
+        Handle pipe = Owned(
             ::CreateNamedPipeW(name.c_str(), openMode,
                                PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
                                PIPE_UNLIMITED_INSTANCES, PipeBufferSize, PipeBufferSize, 0, &security));
-        if (pipe.get() == INVALID_HANDLE_VALUE) {
-            (void)pipe.release();
-            return nullptr;
-        }
         Handle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
-        if (!event) {
+        if (!pipe || !event) {
             return nullptr;
         }
         return std::unique_ptr<PipeInstance>(new PipeInstance(std::move(pipe), std::move(event)));

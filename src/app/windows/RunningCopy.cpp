@@ -9,6 +9,7 @@
 #include "app/RunningCopy.h"
 
 #include "app/windows/CopyOwner.h"
+#include "app/windows/Handle.h"
 #include "app/windows/PipeListener.h"
 
 #include <QDeadlineTimer>
@@ -26,13 +27,6 @@ namespace {
 constexpr int ClaimMilliseconds = 10000; // A copy that owns the mutex may still be starting.
 constexpr int AnswerMilliseconds = 5000;
 constexpr DWORD LockWaitMilliseconds = 100;
-
-struct HandleCloser {
-    void operator()(HANDLE handle) const { ::CloseHandle(handle); }
-};
-using Handle = std::unique_ptr<void, HandleCloser>;
-
-Handle Owned(HANDLE handle) { return Handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle); }
 
 DWORD Remaining(const QDeadlineTimer& deadline) {
     return static_cast<DWORD>(std::max<qint64>(0, deadline.remainingTime()));
