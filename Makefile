@@ -7,6 +7,8 @@ BUILD_DIR ?= build
 SANITIZED_DIR ?= build-sanitized
 FUZZ_DIR ?= build-fuzz
 WINDOWS_DIR ?= build-windows
+WINDOWS7_64_DIR ?= build-windows7-64bit
+WINDOWS7_32_DIR ?= build-windows7-32bit
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CTEST = ctest --output-on-failure --parallel 2
 
@@ -15,7 +17,7 @@ SANITIZER_ENVIRONMENT = \
 	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all build run test test-plain test-sanitized test-fuzz test-windows windows bench package clean
+.PHONY: all build run test test-plain test-sanitized test-fuzz test-windows windows windows7 bench package clean
 
 all: build
 
@@ -29,12 +31,31 @@ $(FUZZ_DIR)/CMakeCache.txt:
 	cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DUROKOLAD_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
 
 # Windows, cross-built with MinGW-w64 against the Windows SDK (Qt and libjpeg-turbo for MinGW),
-# which scripts/windows-sdk finds or makes.
+# which scripts/windows-sdk finds or makes: the Qt 6 program for 64-bit Windows 10 1809 and later,
+# with the installer that carries the legacy programs too.
 $(WINDOWS_DIR)/CMakeCache.txt:
 	sdk=$$(scripts/windows-sdk) && $$sdk/qt6/bin/qt-cmake -S . -B $(WINDOWS_DIR) -G Ninja \
 		-DCMAKE_BUILD_TYPE=Release \
 		-DJPEG_INCLUDE_DIR=$$sdk/libjpeg-turbo/include -DJPEG_LIBRARY=$$sdk/libjpeg-turbo/lib/libjpeg.a \
-		-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run
+		-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run \
+		-DUROKOLAD_WINDOWS7_64BIT_FOLDER=$(CURDIR)/$(WINDOWS7_64_DIR)/urokolad \
+		-DUROKOLAD_WINDOWS7_32BIT_FOLDER=$(CURDIR)/$(WINDOWS7_32_DIR)/urokolad
+
+# The legacy programs, for Windows 7 SP1 and later: the same sources on Qt 5.15, against the legacy
+# SDK that scripts/windows-sdk-legacy finds or makes for each architecture. Wine here runs no
+# 32-bit program, so the 32-bit build makes only the program, which its checks read without running
+# it; the 64-bit twin runs every test under Wine set to Windows 7.
+windows7_configure = sdk=$$(scripts/windows-sdk-legacy $(1)) && cmake -S . -B $(2) -G Ninja \
+	-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$$sdk/mingw.cmake -DUROKOLAD_QT_MAJOR=5 \
+	-DQt5_DIR=$$sdk/qt5/lib/cmake/Qt5 \
+	-DJPEG_INCLUDE_DIR=$$sdk/libjpeg-turbo/include -DJPEG_LIBRARY=$$sdk/libjpeg-turbo/lib/libjpeg.a
+
+$(WINDOWS7_64_DIR)/CMakeCache.txt:
+	$(call windows7_configure,x86_64,$(WINDOWS7_64_DIR)) \
+		"-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run;--windows7"
+
+$(WINDOWS7_32_DIR)/CMakeCache.txt:
+	$(call windows7_configure,i686,$(WINDOWS7_32_DIR)) -DUROKOLAD_PROGRAM_ONLY=ON
 
 build: $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --parallel
@@ -56,13 +77,20 @@ test-fuzz: $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) --parallel
 	$(CTEST) --test-dir $(FUZZ_DIR)
 
-# The program folder, the installer and the portable zip, in the Windows build folder.
-windows: $(WINDOWS_DIR)/CMakeCache.txt
+# The three Windows programs, each in its build folder with its portable zip, and the one installer
+# that carries them all, in the Qt 6 build's folder.
+windows: windows7 $(WINDOWS_DIR)/CMakeCache.txt
 	cmake --build $(WINDOWS_DIR) --parallel
 
-# The Windows build's tests, under Wine.
+windows7: $(WINDOWS7_64_DIR)/CMakeCache.txt $(WINDOWS7_32_DIR)/CMakeCache.txt
+	cmake --build $(WINDOWS7_64_DIR) --parallel
+	cmake --build $(WINDOWS7_32_DIR) --parallel
+
+# The Windows builds' tests, under Wine: the Qt 6 program's and the installer's, then the 64-bit
+# legacy program's in a Windows 7 prefix, with the 32-bit program's checks.
 test-windows: windows
 	$(CTEST) --test-dir $(WINDOWS_DIR)
+	$(CTEST) --test-dir $(WINDOWS7_64_DIR)
 
 bench: build
 	$(BUILD_DIR)/bench/core_benchmarks --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -72,4 +100,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR) $(WINDOWS_DIR) $(WINDOWS7_64_DIR) $(WINDOWS7_32_DIR)

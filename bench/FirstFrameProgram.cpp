@@ -2,10 +2,12 @@
 // probe of its first frame.
 #include "FirstFrameProbe.h"
 #include "app/Startup.h"
+#include "ui/QtVersionForms.h"
 
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    urokolad::AskForHighDensityScaling();
     QApplication application(argc, argv);
     std::unique_ptr<urokolad::bench::FirstFrameProbe> probe;
     return urokolad::RunProgram(application, [&probe](QWidget& window) {

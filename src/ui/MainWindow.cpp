@@ -5,6 +5,7 @@
 #include "ui/Footer.h"
 #include "ui/Look.h"
 #include "ui/PictureButtons.h"
+#include "ui/QtVersionForms.h"
 #include "ui/ScheduleText.h"
 #include "ui/ScreenFit.h"
 
@@ -96,9 +97,7 @@ void MainWindow::createMenu() {
     }
     // The bar would take the window's font, which no control shows; it takes the platform's menu
     // font, as its drop-down menus do.
-    QFont menuFont = QApplication::font(work);
-    menuFont.setResolveMask(QFont::AllPropertiesResolved);
-    bar->setFont(menuFont);
+    bar->setFont(WithEveryPropertySet(QApplication::font(work)));
 }
 
 // The outer size includes the frame that the window manager draws. That frame is known only once

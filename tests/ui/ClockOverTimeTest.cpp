@@ -20,6 +20,8 @@
 #include <cmath>
 #include <memory>
 
+Q_DECLARE_METATYPE(urokolad::TDaySheet)
+
 namespace urokolad {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "fixtures/WindowFakes.h"
 #include "ui/MainWindow.h"
+#include "ui/QtVersionForms.h"
 
 #include <QApplication>
 #include <QSet>
@@ -53,7 +54,7 @@ private slots:
     }
 
     void theIconIsDrawnAtTheDoubleSize() {
-        const QImage shown = ProgramIcon().pixmap(QSize(32, 32), 2.0).toImage();
+        const QImage shown = ProgramIcon().pixmap(QSize(32, 32)).toImage();
         const QImage drawn(QStringLiteral(":/icons/64.png"));
         QCOMPARE(shown.size(), drawn.size());
         for (int y = 0; y < drawn.height(); ++y) {
@@ -68,6 +69,7 @@ private slots:
 
 int main(int argc, char* argv[]) {
     qputenv("QT_SCALE_FACTOR", "2");
+    urokolad::AskForHighDensityScaling();
     QApplication application(argc, argv);
     urokolad::HighDensityTest test;
     return QTest::qExec(&test, argc, argv);

@@ -124,7 +124,11 @@ void LessonClockTest::theWarningSoundsOncePerLessonAtItsMinute() {
         Tick();
     }
 
-    QCOMPARE(under_->sounds.played, QStringList(warnings, NotifySound));
+    QStringList expected;
+    for (int warning = 0; warning < warnings; ++warning) {
+        expected << NotifySound;
+    }
+    QCOMPARE(under_->sounds.played, expected);
     QVERIFY(under_->boxes.errors.isEmpty());
 }
 

@@ -351,7 +351,7 @@ void MainWindowTest::aDoubleClickStepsOnce() {
          {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, centre, Find<PictureButton>("img1")->mapToGlobal(centre), Qt::LeftButton,
+        QMouseEvent event(type, centre, Find<PictureButton>("img1")->mapToGlobal(centre.toPoint()), Qt::LeftButton,
                           held, Qt::NoModifier);
         QApplication::sendEvent(Find<PictureButton>("img1"), &event);
     }

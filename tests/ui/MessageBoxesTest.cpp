@@ -88,7 +88,7 @@ OpenBox ReadAndAnswer(const Answer& answer) {
     box.message = message->text();
     box.wrapWidth = message->maximumWidth();
     for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-        box.hasIcon = box.hasIcon || !label->pixmap().isNull();
+        box.hasIcon = box.hasIcon || !label->pixmap(Qt::ReturnByValue).isNull();
     }
     for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
         box.buttons << button->text() + (button->isDefault() ? QStringLiteral(" (default)") : QString());

@@ -6,8 +6,8 @@
 
 #include "fixtures/WindowFakes.h"
 #include "ui/FaceCases.h"
+#include "ui/QtVersionForms.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
 
@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(font.family(), askedFamily);
         const QFontInfo drawn(font);
         qInfo("%s is drawn in %s", qPrintable(control), qPrintable(drawn.family()));
-        QVERIFY2(QFontDatabase::isSmoothlyScalable(drawn.family(), drawn.styleName()),
+        QVERIFY2(IsSmoothlyScalable(drawn.family(), drawn.styleName()),
                  qPrintable(drawn.family() + QStringLiteral(" is a bitmap face")));
         QCOMPARE(drawn.pixelSize(), font.pixelSize());
         if (!drawnFamily.isEmpty()) {

@@ -65,7 +65,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void PictureButton::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
 
-void PictureButton::enterEvent(QEnterEvent*) { toolTipDelay_.start(); }
+void PictureButton::enterEvent(EnterEvent*) { toolTipDelay_.start(); }
 
 void PictureButton::leaveEvent(QEvent*) {
     toolTipDelay_.stop();

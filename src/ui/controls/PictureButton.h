@@ -2,6 +2,8 @@
 // time it is drawn, and reacts only to the mouse.
 #pragma once
 
+#include "ui/QtVersionForms.h"
+
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -26,7 +28,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
+    void enterEvent(EnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:

@@ -1,0 +1,56 @@
+// The few forms in which Qt 5.15, which the legacy Windows builds (Windows 7 SP1 on, 32-bit too)
+// use, differs from Qt 6; the rest of the window is written in forms that both versions have.
+#pragma once
+
+#include <QGuiApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QtGlobal>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QEnterEvent>
+#else
+#include <QEvent>
+#endif
+
+namespace urokolad {
+
+// What QWidget::enterEvent is given: a QEnterEvent in Qt 6, a plain QEvent in Qt 5.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+using EnterEvent = QEnterEvent;
+#else
+using EnterEvent = QEvent;
+#endif
+
+// The font with every property counted as set, so that a widget given it takes none from its parent.
+inline QFont WithEveryPropertySet(QFont font) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    font.setResolveMask(QFont::AllPropertiesResolved);
+#else
+    font.resolve(QFont::AllPropertiesResolved);
+#endif
+    return font;
+}
+
+// Whether the font database draws the face from outlines at any size: a static function in Qt 6,
+// one of a database object in Qt 5.
+inline bool IsSmoothlyScalable(const QString& family, const QString& style) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QFontDatabase::isSmoothlyScalable(family, style);
+#else
+    return QFontDatabase().isSmoothlyScalable(family, style);
+#endif
+}
+
+// Before the application is made. Qt 6 scales to the screen's density on its own, keeps its
+// fractional factors (125 %, 150 %) unrounded and draws icons at the screen's density; Qt 5.15 does
+// each only when asked.
+inline void AskForHighDensityScaling() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#endif
+}
+
+} // namespace urokolad
