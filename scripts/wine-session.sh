@@ -19,9 +19,9 @@ trap end_wine_session EXIT
 make_wine_prefix() {
     wine_prefixes="$wine_prefixes $1"
     WINEPREFIX=$1 wineboot --init >/dev/null 2>&1
-    # Windows 10, as a school's computer is: Wine 8 starts a prefix as Windows 7, which the
-    # installer refuses.
-    WINEPREFIX=$1 wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
+    # The Windows that UROKOLAD_WINE_WINDOWS names (Wine's name for it, such as win7), else
+    # Windows 10, as the Qt 6 program's computer is: Wine 8 starts a prefix as Windows 7.
+    WINEPREFIX=$1 wine reg add 'HKCU\Software\Wine' /v Version /d "${UROKOLAD_WINE_WINDOWS:-win10}" /f >/dev/null 2>&1
     WINEPREFIX=$1 wineserver --wait
 }
 export WINEPREFIX="$work/wine"

@@ -10,7 +10,6 @@
 #include "ui/ScreenFit.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -95,9 +94,10 @@ void MainWindow::createMenu() {
         addItem(schedule, name, QStringLiteral("%1 тип розкладу").arg(type),
                 [this, type] { switchScheduleType(type, TypeSwitchSound::Played); });
     }
-    // The bar would take the window's font, which no control shows; it takes the platform's menu
-    // font, as its drop-down menus do.
-    bar->setFont(WithEveryPropertySet(QApplication::font(work)));
+    // The bar would take the window's font, which no control shows; it takes its drop-down menus'
+    // own, the platform's menu font (Qt 5.15 gives menus its default font instead, and the bar
+    // follows them there too).
+    bar->setFont(WithEveryPropertySet(work->font()));
 }
 
 // The outer size includes the frame that the window manager draws. That frame is known only once
