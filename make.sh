@@ -6,7 +6,7 @@ set -eu
 cd "$(dirname "$0")"
 lists=scripts/debian-packages
 case " $* " in
-*" test "* | *" test-windows "* | *" windows "*) lists="$lists scripts/debian-packages-windows" ;;
+*" test "* | *" test-windows "* | *" windows "* | *" windows7 "*) lists="$lists scripts/debian-packages-windows" ;;
 esac
 # shellcheck disable=SC2086 # The lists are two words at most.
 scripts/install-dependencies $lists
