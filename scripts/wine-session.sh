@@ -3,6 +3,7 @@
 # on the session's display, and ends every Windows process of it on exit. A script that needs a
 # second computer makes another prefix with make_wine_prefix and runs its programs with WINEPREFIX
 # set to it: each prefix has a wineserver of its own, so the two share no named objects.
+# installed_program tells which of its programs the installer put in the prefix.
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=" # No offer to install Mono or Gecko.
 unset WINEPATH # Only what the program brings may be found.
@@ -29,3 +30,19 @@ make_wine_prefix "$WINEPREFIX"
 
 # The C: drive of the prefix, as a Linux path.
 drive_c="$WINEPREFIX/drive_c"
+
+# The program that the installer put in the prefix's Program Files, named as the installer names it
+# (packaging/windows/ProgramChoice.nsh), from its Qt and its C++ runtime: windows10-64bit,
+# windows7-64bit or windows7-32bit; otherwise what was found, so that a mix of two shows.
+installed_program() {
+    found=""
+    for file in Qt6Core.dll Qt5Core.dll libgcc_s_seh-1.dll libgcc_s_dw2-1.dll; do
+        [ ! -f "$drive_c/Program Files/Urokolad/$file" ] || found="$found $file"
+    done
+    case $found in
+    " Qt6Core.dll libgcc_s_seh-1.dll") echo windows10-64bit ;;
+    " Qt5Core.dll libgcc_s_seh-1.dll") echo windows7-64bit ;;
+    " Qt5Core.dll libgcc_s_dw2-1.dll") echo windows7-32bit ;;
+    *) echo "no one program:${found:- nothing}" ;;
+    esac
+}
