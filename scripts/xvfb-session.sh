@@ -111,6 +111,23 @@ time_zone_where_it_is() {
     printf 'LESSON%s%d:%02d:%02d' "$sign" $((offset / 3600)) $((offset / 60 % 60)) $((offset % 60))
 }
 
+# Prints the id of the first visible window whose name matches the given pattern, once there is
+# one, within the given seconds; fails where none comes. xdotool's own --sync search ends with an X
+# error when a window it looks at goes in the middle of it, as Wine's own windows do, so the search
+# is made afresh until the time is up.
+wait_for_window() {
+    deadline=$(($(date +%s) + $2))
+    while [ "$(date +%s)" -lt "$deadline" ]; do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
 # Presses Return in the program's box that is open, after a click that gives it the focus (with no
 # window manager, nothing else would); the caller defines fail.
 close_box() {
