@@ -10,7 +10,8 @@ WINDOWS_DIR ?= build-windows
 WINDOWS7_64_DIR ?= build-windows7-64bit
 WINDOWS7_32_DIR ?= build-windows7-32bit
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
-CTEST = ctest --output-on-failure --parallel 2
+# A build folder without tests is an error, not a pass.
+CTEST = ctest --output-on-failure --no-tests=error --parallel 2
 
 # Leaks count as failures, and the reports show where the fault came from.
 SANITIZER_ENVIRONMENT = \
