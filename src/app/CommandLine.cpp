@@ -11,7 +11,7 @@ namespace {
 
 const QString Help =
     QStringLiteral("Використання: urokolad [--clock-on] [--schedule-type N] [--folder ТЕКА]\n"
-                   "Уроколад: годинник уроків і розклад дзвоників школи.\n"
+                   "Уроколад — годинник уроків і розклад дзвоників для школи.\n"
                    "\n"
                    "  --clock-on           увімкнути годинник одразу після запуску\n"
                    "  --schedule-type N    почати з типу розкладу N, від 1 до 3\n"
@@ -21,7 +21,7 @@ const QString Help =
                    "\n"
                    "Розклад зберігається у файлі data.txt у теці, з якої запущено програму,\n"
                    "або в теці, яку названо після --folder.\n"
-                   "Якщо для цієї теки програму вже запущено, параметри виконує вона.\n");
+                   "Якщо для цієї теки програма вже працює, параметри передаються їй.\n");
 
 const QString Version = QStringLiteral("Уроколад %1\n").arg(QString::fromUtf8(BuildInfo::Version));
 
@@ -40,14 +40,14 @@ CommandLineAnswer ParseFault(const QCommandLineParser& parser, const QStringList
     }
     for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(QLatin1Char('-')) && argument.contains(QLatin1Char('='))) {
-            return Wrong(QStringLiteral("параметр «%1» не має значення")
+            return Wrong(QStringLiteral("параметр «%1» не приймає значення")
                              .arg(argument.section(QLatin1Char('='), 0, 0)));
         }
     }
     if (arguments.last().endsWith(QStringLiteral("-folder"))) {
-        return Wrong(QStringLiteral("після «--folder» бракує теки"));
+        return Wrong(QStringLiteral("після «--folder» треба вказати теку"));
     }
-    return Wrong(QStringLiteral("після «--schedule-type» бракує типу розкладу, від 1 до 3"));
+    return Wrong(QStringLiteral("після «--schedule-type» треба вказати тип розкладу, від 1 до 3"));
 }
 
 } // namespace
@@ -82,7 +82,7 @@ std::variant<StartOptions, CommandLineAnswer> ParseCommandLine(const QStringList
         bool isNumber = false;
         const int number = value.toInt(&isNumber);
         if (!isNumber || number < 1 || number > 3 || value != QString::number(number)) {
-            return Wrong(QStringLiteral("тип розкладу «%1» не від 1 до 3").arg(value));
+            return Wrong(QStringLiteral("тип розкладу має бути від 1 до 3, а не «%1»").arg(value));
         }
         options.scheduleType = number;
     }

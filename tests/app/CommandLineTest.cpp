@@ -2,6 +2,8 @@
 // with the help, the version or an error, with their exit statuses.
 #include "app/CommandLine.h"
 
+#include "BuildInfo.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,24 +59,28 @@ void CommandLineTest::answersWithoutStarting_data() {
         QStringLiteral("Використання: urokolad [--clock-on] [--schedule-type N] [--folder ТЕКА]");
     QTest::newRow("help") << QStringList{"--help"} << 0 << help;
     QTest::newRow("short help, beside an option") << QStringList{"--clock-on", "-h"} << 0 << help;
-    QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("Уроколад 0.1.0");
+    QTest::newRow("version") << QStringList{"--version"} << 0
+                             << QStringLiteral("Уроколад %1").arg(QString::fromUtf8(BuildInfo::Version));
     QTest::newRow("misspelt option") << QStringList{"--clok-on"} << 2
                                      << QStringLiteral("urokolad: невідомий параметр «--clok-on»");
     QTest::newRow("unknown letter") << QStringList{"-x"} << 2
                                     << QStringLiteral("urokolad: невідомий параметр «-x»");
-    QTest::newRow("type out of range") << QStringList{"--schedule-type", "4"} << 2
-                                       << QStringLiteral("urokolad: тип розкладу «4» не від 1 до 3");
-    QTest::newRow("type not a number") << QStringList{"--schedule-type=два"} << 2
-                                       << QStringLiteral("urokolad: тип розкладу «два» не від 1 до 3");
+    QTest::newRow("type out of range")
+        << QStringList{"--schedule-type", "4"} << 2
+        << QStringLiteral("urokolad: тип розкладу має бути від 1 до 3, а не «4»");
+    QTest::newRow("type not a number")
+        << QStringList{"--schedule-type=два"} << 2
+        << QStringLiteral("urokolad: тип розкладу має бути від 1 до 3, а не «два»");
     QTest::newRow("type missing")
         << QStringList{"--schedule-type"} << 2
-        << QStringLiteral("urokolad: після «--schedule-type» бракує типу розкладу, від 1 до 3");
+        << QStringLiteral("urokolad: після «--schedule-type» треба вказати тип розкладу, від 1 до 3");
     QTest::newRow("folder missing") << QStringList{"--folder"} << 2
-                                    << QStringLiteral("urokolad: після «--folder» бракує теки");
+                                    << QStringLiteral("urokolad: після «--folder» треба вказати теку");
     QTest::newRow("folder not there")
         << QStringList{"--folder=немає/такої"} << 2 << QStringLiteral("urokolad: теки «немає/такої» немає");
-    QTest::newRow("value for a switch") << QStringList{"--clock-on=yes"} << 2
-                                        << QStringLiteral("urokolad: параметр «--clock-on» не має значення");
+    QTest::newRow("value for a switch")
+        << QStringList{"--clock-on=yes"} << 2
+        << QStringLiteral("urokolad: параметр «--clock-on» не приймає значення");
     QTest::newRow("stray argument") << QStringList{"data.txt"} << 2
                                     << QStringLiteral("urokolad: зайвий аргумент «data.txt»");
 }
