@@ -3,13 +3,26 @@
 # `make test` is what CI runs: the tests on the plain build, the same tests on a build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of each fuzz target. Each has a
 # target of its own for quicker work: test-plain, test-sanitized, test-fuzz.
+#
+# `make release` builds the Debian package and the three Windows programs and puts what a school
+# downloads into dist/: the installer, the three portable zips, the package, their SHA256SUMS and
+# RELEASE-NOTES.md, the version's section of CHANGELOG.md (scripts/release).
+#
+# A school's settings are given to make as they are to CMake, and reach the Linux build and the three
+# Windows builds alike: the address that the window's feedback line, the Windows programs and the
+# package name, and the program's desktop identity, which follows that address's domain:
+#   make release UROKOLAD_CONTACT_ADDRESS=it@school.ua UROKOLAD_APP_ID=ua.school.Urokolad
+# A build folder keeps them until they are given again with other values, which configures it again.
 BUILD_DIR ?= build
 SANITIZED_DIR ?= build-sanitized
 FUZZ_DIR ?= build-fuzz
 WINDOWS_DIR ?= build-windows
 WINDOWS7_64_DIR ?= build-windows7-64bit
 WINDOWS7_32_DIR ?= build-windows7-32bit
+DIST_DIR ?= dist
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+SCHOOL_SETTINGS = $(foreach setting,UROKOLAD_CONTACT_ADDRESS UROKOLAD_APP_ID,$(if $($(setting)),-D$(setting)=$($(setting))))
+VERSION := $(shell cat VERSION)
 # A build folder without tests is an error, not a pass.
 CTEST = ctest --output-on-failure --no-tests=error --parallel 2
 
@@ -18,12 +31,13 @@ SANITIZER_ENVIRONMENT = \
 	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all build run test test-plain test-sanitized test-fuzz test-windows windows windows7 bench package clean
+.PHONY: all build run test test-plain test-sanitized test-fuzz test-windows windows windows7 bench package release clean FORCE
 
 all: build
 
-$(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+$(BUILD_DIR)/CMakeCache.txt: $(BUILD_DIR)/school-settings
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(SCHOOL_SETTINGS)
+	@touch -r $@ $(@D)/school-settings
 
 $(SANITIZED_DIR)/CMakeCache.txt:
 	cmake -S . -B $(SANITIZED_DIR) $(CMAKE_FLAGS) -DUROKOLAD_SANITIZE=ON
@@ -34,29 +48,43 @@ $(FUZZ_DIR)/CMakeCache.txt:
 # Windows, cross-built with MinGW-w64 against the Windows SDK (Qt and libjpeg-turbo for MinGW),
 # which scripts/windows-sdk finds or makes: the Qt 6 program for 64-bit Windows 10 1809 and later,
 # with the installer that carries the legacy programs too.
-$(WINDOWS_DIR)/CMakeCache.txt:
-	sdk=$$(scripts/windows-sdk) && $$sdk/qt6/bin/qt-cmake -S . -B $(WINDOWS_DIR) -G Ninja \
+$(WINDOWS_DIR)/CMakeCache.txt: $(WINDOWS_DIR)/school-settings
+	sdk=$$(scripts/windows-sdk) && $$sdk/qt6/bin/qt-cmake -S . -B $(WINDOWS_DIR) -G Ninja $(SCHOOL_SETTINGS) \
 		-DCMAKE_BUILD_TYPE=Release \
 		-DJPEG_INCLUDE_DIR=$$sdk/libjpeg-turbo/include -DJPEG_LIBRARY=$$sdk/libjpeg-turbo/lib/libjpeg.a \
 		-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run \
 		-DUROKOLAD_WINDOWS7_64BIT_FOLDER=$(CURDIR)/$(WINDOWS7_64_DIR)/urokolad \
 		-DUROKOLAD_WINDOWS7_32BIT_FOLDER=$(CURDIR)/$(WINDOWS7_32_DIR)/urokolad
+	@touch -r $@ $(@D)/school-settings
 
 # The legacy programs, for Windows 7 SP1 and later: the same sources on Qt 5.15, against the legacy
 # SDK that scripts/windows-sdk-legacy finds or makes for each architecture. Wine here runs no
 # 32-bit program, so the 32-bit build makes only the program, which its checks read without running
 # it; the 64-bit twin runs every test under Wine set to Windows 7.
-windows7_configure = sdk=$$(scripts/windows-sdk-legacy $(1)) && cmake -S . -B $(2) -G Ninja \
+windows7_configure = sdk=$$(scripts/windows-sdk-legacy $(1)) && cmake -S . -B $(2) -G Ninja $(SCHOOL_SETTINGS) \
 	-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$$sdk/mingw.cmake -DUROKOLAD_QT_MAJOR=5 \
 	-DQt5_DIR=$$sdk/qt5/lib/cmake/Qt5 \
 	-DJPEG_INCLUDE_DIR=$$sdk/libjpeg-turbo/include -DJPEG_LIBRARY=$$sdk/libjpeg-turbo/lib/libjpeg.a
 
-$(WINDOWS7_64_DIR)/CMakeCache.txt:
+$(WINDOWS7_64_DIR)/CMakeCache.txt: $(WINDOWS7_64_DIR)/school-settings
 	$(call windows7_configure,x86_64,$(WINDOWS7_64_DIR)) \
 		"-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run;--windows7"
+	@touch -r $@ $(@D)/school-settings
 
-$(WINDOWS7_32_DIR)/CMakeCache.txt:
+$(WINDOWS7_32_DIR)/CMakeCache.txt: $(WINDOWS7_32_DIR)/school-settings
 	$(call windows7_configure,i686,$(WINDOWS7_32_DIR)) -DUROKOLAD_PROGRAM_ONLY=ON
+	@touch -r $@ $(@D)/school-settings
+
+# The school's settings as a build folder was last given them, rewritten only when they change, so
+# that the folder is configured again then and only then. CMake leaves its cache's date alone when
+# nothing in it changed, so the configure rules give the stamp the cache's date, rather than the
+# cache a new one, which would have the build configure again. Settings not given leave the
+# folder's own.
+%/school-settings: FORCE
+	@mkdir -p $(@D)
+	@[ -z '$(SCHOOL_SETTINGS)' ] && [ -f $@ ] || echo '$(SCHOOL_SETTINGS)' | cmp -s - $@ || echo '$(SCHOOL_SETTINGS)' >$@
+
+FORCE:
 
 build: $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --parallel
@@ -100,5 +128,15 @@ bench: build
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
+# What a school downloads, from a fresh dist/; scripts/release refuses a version whose notes are
+# not CHANGELOG.md's top section, and checks the sums it wrote.
+release: package windows
+	scripts/release $(VERSION) CHANGELOG.md $(DIST_DIR) \
+		$(WINDOWS_DIR)/urokolad-$(VERSION)-windows.exe \
+		$(WINDOWS_DIR)/urokolad-$(VERSION)-windows10-64bit-portable.zip \
+		$(WINDOWS7_64_DIR)/urokolad-$(VERSION)-windows7-64bit-portable.zip \
+		$(WINDOWS7_32_DIR)/urokolad-$(VERSION)-windows7-32bit-portable.zip \
+		$(BUILD_DIR)/urokolad_$(VERSION)_amd64.deb
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR) $(WINDOWS_DIR) $(WINDOWS7_64_DIR) $(WINDOWS7_32_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR) $(WINDOWS_DIR) $(WINDOWS7_64_DIR) $(WINDOWS7_32_DIR) $(DIST_DIR)
