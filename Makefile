@@ -13,6 +13,10 @@
 # package name, and the program's desktop identity, which follows that address's domain:
 #   make release UROKOLAD_CONTACT_ADDRESS=it@school.ua UROKOLAD_APP_ID=ua.school.Urokolad
 # A build folder keeps them until they are given again with other values, which configures it again.
+#
+# A test whose prerequisite is missing (a tool, root, /dev/fuse, a mount namespace) is skipped, with
+# its reason, and the run still passes; with UROKOLAD_SKIPS_FAIL=1 in the environment it fails
+# instead. CI (.ci/run) sets it: `UROKOLAD_SKIPS_FAIL=1 make test` is the run that proves everything.
 BUILD_DIR ?= build
 SANITIZED_DIR ?= build-sanitized
 FUZZ_DIR ?= build-fuzz

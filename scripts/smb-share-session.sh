@@ -6,7 +6,7 @@
 # own, so the system's Samba settings play no part. On exit the share is unmounted, smbnetfs and
 # smbd are ended and the work folder removed; sourced after xvfb-session.sh, it ends that session
 # too. Where the machine cannot serve or mount a share (not root, no FUSE device, no port for the
-# server, a mount refused), the test is skipped with status 77 and the reason on stderr.
+# server, a mount refused), skip_test gives the reason: the caller sources scripts/skip.sh first.
 #
 # smbnetfs takes FUSE's options in share_mount_options, if a script sets it before sourcing: with
 # "attr_timeout=0,entry_timeout=0" the kernel keeps no file's attributes, which it otherwise does
@@ -15,10 +15,6 @@ share_work=$(mktemp -d)
 smbd_pid=""
 smbnetfs_pid=""
 
-skip_share() {
-    echo "SKIPPED: $*" >&2
-    exit 77
-}
 
 # Prints the end of the server's and the client's logs, for a caller's failure message.
 share_logs() {
@@ -79,14 +75,12 @@ trap end_share_session EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-[ "$(id -u)" -eq 0 ] || skip_share "serving a share on this machine and mounting it take root"
-for tool in smbd smbnetfs mountpoint; do
-    command -v "$tool" >/dev/null 2>&1 || skip_share "$tool is not installed (./make.sh test installs it)"
-done
+[ "$(id -u)" -eq 0 ] || skip_test "serving a share on this machine and mounting it take root"
+require_tools smbd smbnetfs mountpoint
 command -v fusermount3 >/dev/null 2>&1 || command -v fusermount >/dev/null 2>&1 ||
-    skip_share "fusermount is not installed (./make.sh test installs it)"
+    skip_test "fusermount is not installed (./make.sh test installs it)"
 if [ ! -c /dev/fuse ] || [ ! -r /dev/fuse ] || [ ! -w /dev/fuse ]; then
-    skip_share "there is no usable /dev/fuse"
+    skip_test "there is no usable /dev/fuse"
 fi
 
 server_folder="$share_work/served"
@@ -149,7 +143,7 @@ CONFIGURATION
     stop_server
 done
 [ -n "$port" ] ||
-    skip_share "smbd would not serve on 127.0.0.1: $(cat "$share_work"/log/smbd.* | tail -n 1)"
+    skip_test "smbd would not serve on 127.0.0.1: $(cat "$share_work"/log/smbd.* | tail -n 1)"
 
 # libsmbclient reads the client's smb.conf from HOME/.smb, and this Samba's client dials only 445
 # and 139 whatever "smb ports" says there; smbnetfs takes a port in the path, as "host:port".
@@ -180,6 +174,6 @@ for _ in $(seq 100); do
 done
 if [ ! -e "$share_folder/.mounted" ]; then
     reason=$(cat "$share_work/log/smbnetfs.out" "$share_work/log/smbnetfs.log" 2>/dev/null | tail -n 1)
-    skip_share "smbnetfs did not mount the share: ${reason:-no answer in 10 seconds}"
+    skip_test "smbnetfs did not mount the share: ${reason:-no answer in 10 seconds}"
 fi
 rm "$server_folder/.mounted"

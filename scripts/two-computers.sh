@@ -1,7 +1,8 @@
 # Sourced after xvfb-session.sh by the end-to-end tests of two computers on one schedule, once the
 # caller has started the two copies, their clocks on in the first lesson, with their process ids in
 # first_pid and second_pid. The caller defines fail, type_over (enters a text over the focused
-# field's text, as the platform lets a test type it), schedule_file (the first copy's "data.txt")
+# field's text, as the platform lets a test type it, so that a click after it reaches the program
+# after the text), schedule_file (the first copy's "data.txt")
 # and promised (the seconds within which the second copy must show the first's save).
 #
 # run_two_computers: a lesson renamed and saved in the first copy shows in the second's lesson
@@ -9,16 +10,8 @@
 # change, and the second's save asks before it writes over it: "Ні" (Escape) leaves the file as
 # the first saved it. Sets followed to the milliseconds the second copy took to show the rename.
 
-# A search fails now and then under Wine, when one of its own windows goes in the middle of it.
 window_of() {
-    window=""
-    for _ in 1 2 3; do
-        window=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$1" --name '^Уроколад, 1$' 2>/dev/null |
-            head -n 1)
-        [ -n "$window" ] && break
-    done
-    [ -n "$window" ] || fail "a copy's window did not come up"
-    echo "$window"
+    wait_for_window '^Уроколад, 1$' 60 "$1" || fail "a copy's window did not come up"
 }
 
 on_first() { surface_x=$first_x surface_y=$first_y "$@"; }
@@ -31,6 +24,7 @@ lesson_label() {
     import -window root "$work/screen.png"
     convert "$work/screen.png" -crop "266x36+$(($1 + 89))+$(($2 + 24))" rgb:- | md5sum
 }
+first_label_changed() { [ "$(lesson_label "$first_x" "$first_y")" != "$before" ]; }
 labels_agree() { [ "$(lesson_label "$first_x" "$first_y")" = "$(lesson_label "$second_x" "$second_y")" ]; }
 no_box_of() {
     ! xdotool search --all --onlyvisible --pid "$1" --name '^Програма розкладу дзвоників$' >/dev/null 2>&1
@@ -42,7 +36,8 @@ run_two_computers() {
     second_window=$(window_of "$second_pid")
     xdotool windowmove "$first_window" 0 7
     xdotool windowmove "$second_window" 700 7
-    sleep 1
+    wait_until 10 placed_at "$first_window" 0 7 || fail "the first copy's window is at $placed, not at 0, 7"
+    wait_until 10 placed_at "$second_window" 700 7 || fail "the second copy's window is at $placed, not at 700, 7"
     find_surface "$first_window" || fail "the first copy's day editor is not on the screen"
     first_x=$surface_x
     first_y=$surface_y
@@ -61,8 +56,7 @@ run_two_computers() {
     # which it would not outside a lesson.
     on_first name_of_lesson 1
     type_over 'Алгебра'
-    sleep 1.5
-    [ "$(lesson_label "$first_x" "$first_y")" != "$before" ] ||
+    wait_until 10 first_label_changed ||
         fail "the first copy's lesson label did not change: is it in the first lesson, at 8:10?"
     labels_agree && fail "the second copy showed the rename before it was saved"
     on_first save
@@ -83,10 +77,8 @@ run_two_computers() {
     # The second computer makes an edit of its own and keeps it unsaved; the first saves again.
     on_second name_of_lesson 2
     type_over 'Х'
-    sleep 0.5
     on_first name_of_lesson 3
     type_over 'Фізика'
-    sleep 0.5
     on_first save
     close_box
     cp "$schedule_file" "$work/first-saved"
@@ -94,9 +86,8 @@ run_two_computers() {
 
     # The second's save asks; Escape answers "Ні", and nothing is written.
     on_second save
-    question=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$second_pid" \
-        --name '^Програма розкладу дзвоників$' | head -n 1)
-    [ -n "$question" ] || fail "the second copy's save did not ask"
+    question=$(wait_for_window '^Програма розкладу дзвоників$' 20 "$second_pid") ||
+        fail "the second copy's save did not ask"
     window_geometry "$question"
     xdotool mousemove "$((X + 10))" "$((Y + 10))" click 1
     xdotool key Escape

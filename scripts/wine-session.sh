@@ -28,6 +28,25 @@ make_wine_prefix() {
 export WINEPREFIX="$work/wine"
 make_wine_prefix "$WINEPREFIX"
 
+# Pastes the given text into the focused field, as a user would paste it: Wine takes a key's meaning
+# once, so it cannot follow xdotool's typing of letters that the keyboard lacks, which remaps one
+# spare key for each. xclip serves the clipboard from before the paste until the program has asked
+# for it; it says as it waits for each request. The caller defines fail.
+paste_text() {
+    printf '%s' "$1" | xclip -selection clipboard -quiet >"$work/clipboard.log" 2>&1 &
+    clipboard=$!
+    wait_until 10 clipboard_holds "$1" || fail "the clipboard did not take the text to paste"
+    wait_until 10 clipboard_asked_since 1 || fail "xclip did not answer the clipboard's check"
+    requests_before=$(clipboard_requests)
+    xdotool key ctrl+v
+    wait_until 10 clipboard_asked_since "$requests_before" || fail "the program did not ask for the pasted text"
+    kill "$clipboard"
+    { wait "$clipboard"; } 2>/dev/null || true # Without "Terminated" from the shell.
+}
+clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+clipboard_requests() { grep -c 'Waiting for selection request number' "$work/clipboard.log" || true; }
+clipboard_asked_since() { [ "$(clipboard_requests)" -gt "$1" ]; }
+
 # The C: drive of the prefix, as a Linux path.
 drive_c="$WINEPREFIX/drive_c"
 

@@ -73,6 +73,16 @@ EXTENTS
     echo "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))"
 }
 
+# Whether the window with the given id is framed by the window manager and has stopped moving: its
+# frame's extents are set and its outer geometry is the same twice, half a second apart, as once
+# the program has fitted it to its frame.
+settled() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= *[0-9]' || return 1
+    before_settling=$(outer_geometry "$1")
+    sleep 0.5
+    [ "$(outer_geometry "$1")" = "$before_settling" ]
+}
+
 # Sets area_x, area_y, area_width and area_height to the area that windows may use, in the screen's
 # pixels, as the window manager tells it for the first desktop (it tells one for each).
 read_free_area() {
@@ -111,14 +121,25 @@ time_zone_where_it_is() {
     printf 'LESSON%s%d:%02d:%02d' "$sign" $((offset / 3600)) $((offset / 60 % 60)) $((offset % 60))
 }
 
-# Prints the id of the first visible window whose name matches the given pattern, once there is
-# one, within the given seconds; fails where none comes. xdotool's own --sync search ends with an X
-# error when a window it looks at goes in the middle of it, as Wine's own windows do, so the search
-# is made afresh until the time is up.
-wait_for_window() {
+# Runs the given command until it succeeds, a fifth of a second apart, for at most the given
+# seconds; gives 1 where it never does.
+wait_until() {
+    until_deadline=$(($(date +%s) + $1))
+    shift
+    until "$@"; do
+        [ "$(date +%s)" -lt "$until_deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
+# Prints the id of the first visible window whose name matches the given pattern, and that belongs
+# to the given process if one is given, once there is one, within the given seconds; fails where
+# none comes. xdotool's own --sync search ends with an X error when a window it looks at goes in
+# the middle of it, as Wine's own windows do, so the search is made afresh until the time is up.
+wait_for_window() { # <name pattern> <seconds> [<process id>]
     deadline=$(($(date +%s) + $2))
     while [ "$(date +%s)" -lt "$deadline" ]; do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        found=$(xdotool search --all --onlyvisible ${3:+--pid "$3"} --name "$1" 2>/dev/null | head -n 1) || true
         if [ -n "$found" ]; then
             echo "$found"
             return 0
@@ -128,23 +149,34 @@ wait_for_window() {
     return 1
 }
 
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+more_visible_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
+
+# Whether the window with the given id has left the screen: gone, or withdrawn.
+window_gone() {
+    ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
 # Presses Return in the program's box that is open, after a click that gives it the focus (with no
-# window manager, nothing else would); the caller defines fail.
+# window manager, nothing else would), and waits until the box is gone; the caller defines fail.
+# Sets WIDTH and HEIGHT to the box's size.
 close_box() {
-    box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Програма розкладу дзвоників$' | head -n 1)
-    [ -n "$box" ] || fail "no box came up"
+    box=$(wait_for_window '^Програма розкладу дзвоників$' 60) || fail "no box came up"
     window_geometry "$box"
     xdotool mousemove "$((X + 10))" "$((Y + 10))" click 1
     xdotool key Return
-    sleep 0.5
+    # Wine, with no window manager to acknowledge the withdrawal, takes two seconds to hide a box.
+    wait_until 20 window_gone "$box" || fail "the box stayed open after Return"
 }
 
 # Chooses an item of the menu "Робота" of the window with the given id, by its number: 1 is
-# "Увімкнути", 2 "Вимкнути", 3 "Тест звуку".
+# "Увімкнути", 2 "Вимкнути", 3 "Тест звуку", once the menu is open: a window more on the screen.
+# The caller defines fail.
 choose_from_work_menu() {
     window_geometry "$1"
+    windows_before_menu=$(visible_windows)
     xdotool mousemove "$((X + 25 * ${scale:-1}))" "$((Y + 8 * ${scale:-1}))" click 1
-    sleep 0.5
+    wait_until 10 more_visible_windows_than "$windows_before_menu" || fail "the menu Робота did not open"
     for _ in $(seq "$2"); do
         xdotool key Down
     done
@@ -168,6 +200,35 @@ find_surface() {
     [ -n "$panel_y" ] || return 1
     surface_x=$X
     surface_y=$((Y + panel_y - 1 - 104)) # The panel's bevel is one pixel wide.
+}
+
+# Prints a fingerprint of what the rectangle WIDTH HEIGHT X Y of the surface that find_surface found
+# shows, so that a script can wait for it to change.
+surface_picture() {
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "${1}x${2}+$((surface_x + $3))+$((surface_y + $4))" rgb:- | md5sum
+}
+
+# Whether the rectangle WIDTH HEIGHT X Y of the surface shows other than the given fingerprint.
+picture_differs() { # <fingerprint> <width> <height> <x> <y>
+    [ "$(surface_picture "$2" "$3" "$4" "$5")" != "$1" ]
+}
+
+# Prints how many dark pixels the rectangle WIDTH HEIGHT X Y of the surface shows: a field's text is
+# hundreds of them, its blinking caret a few dozen at most.
+dark_pixels() {
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "${1}x${2}+$((surface_x + $3))+$((surface_y + $4))" \
+        -colorspace gray -threshold 50% -format '%[fx:round(w*h*(1-mean))]' info:
+}
+more_dark_pixels_than() { # <count> <width> <height> <x> <y>
+    [ "$(dark_pixels "$2" "$3" "$4" "$5")" -gt "$1" ]
+}
+
+# Whether the outer frame of the window with the given id has its corner at the given place.
+placed_at() { # <window> <x> <y>
+    placed=$(outer_geometry "$1")
+    [ "${placed#*+}" = "$2+$3" ]
 }
 
 # Clicks the point (x, y) of the surface that find_surface found; a third argument repeats it.

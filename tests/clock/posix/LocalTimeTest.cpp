@@ -1,6 +1,7 @@
 // The local time of a POSIX system: the time zone as TZ and /etc/localtime give it.
 #include "clock/TimeOfDay.h"
 #include "fixtures/MountNamespace.h"
+#include "fixtures/SkipPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ protected:
         InAZoneAheadOfUtc::SetUp();
         ::unsetenv("TZ");
         if (!testing::EnterMountNamespaceOfOurOwn()) {
-            GTEST_SKIP() << "no mount namespace of the test's own here";
+            SKIP_OR_FAIL("no mount namespace of the test's own here");
         }
     }
     void TearDown() override {

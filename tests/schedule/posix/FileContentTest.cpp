@@ -2,6 +2,7 @@
 // read, one replaced before the save, and the save in place.
 #include "FailingFileCalls.h"
 #include "fixtures/Days.h"
+#include "fixtures/SkipPoint.h"
 #include "schedule/DaySheetOperations.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/ScheduleFolder.h"
@@ -260,7 +261,7 @@ TEST_F(SaveInPlace, AWritableFileInAFolderTheUserMayNotWriteIsSaved) {
 // A file of another user, shared through its group.
 TEST_F(SaveInPlace, AFileSharedThroughItsGroupKeepsItsOwnerAndGroup) {
     if (::geteuid() != 0) {
-        GTEST_SKIP() << "only root can give the file to another user";
+        SKIP_OR_FAIL("only root can give the file to another user");
     }
     constexpr uid_t Owner = 1;
     constexpr gid_t SharedGroup = 100;

@@ -2,6 +2,7 @@
 // process's own: a full disk and a read-only folder, as the kernel reports them. Where the system
 // allows no such mount the tests are skipped; the save's seam tests cover the same faults.
 #include "fixtures/MountNamespace.h"
+#include "fixtures/SkipPoint.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/ScheduleFolder.h"
 
@@ -26,7 +27,7 @@ protected:
         ScheduleFolder::SetUp();
         if (!EnterMountNamespaceOfOurOwn() ||
             ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0) {
-            GTEST_SKIP() << "no filesystem of the test's own here: " << std::strerror(errno);
+            SKIP_OR_FAIL("no filesystem of the test's own here: " << std::strerror(errno));
         }
         mounted_ = true;
     }

@@ -6,6 +6,7 @@
 #include "system/SleepInhibitor.h"
 
 #include "BuildInfo.h"
+#include "fixtures/SkipPoint.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -161,7 +162,7 @@ void SleepInhibitorTest::StartMock(QProcess& mock, const MockedSessionService& m
 void SleepInhibitorTest::initTestCase() {
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() ||
         QProcess::execute(DebianPython, {QStringLiteral("-c"), QStringLiteral("import dbusmock")}) != 0) {
-        QSKIP("dbus-daemon or python3-dbusmock is not installed (./make.sh test installs them)");
+        QSKIP_OR_FAIL("dbus-daemon or python3-dbusmock is not installed (./make.sh test installs them)");
     }
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", StartBus(systemBus_));
     qputenv("DBUS_SESSION_BUS_ADDRESS", StartBus(sessionBus_));
@@ -222,7 +223,8 @@ void SleepInhibitorTest::isGivenBackWhenTheProgramEnds() {
     QTRY_COMPARE(CallsOf(GnomeSession), (QStringList{GnomeSessionInhibit, QStringLiteral("Uninhibit(42)")}));
 }
 
-// The child finds bus addresses with nothing behind them.
+// The child finds bus addresses with nothing behind them; whatever it or Qt's D-Bus would say, on
+// either stream, is what a user would see.
 void SleepInhibitorTest::withoutABusNothingIsHeldAndNothingSaid() {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -233,7 +235,10 @@ void SleepInhibitorTest::withoutABusNothingIsHeldAndNothingSaid() {
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("noBusChild")});
     QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardError(), QByteArray());
+    QCOMPARE(child.readAllStandardOutput(), QByteArray());
 }
 
 } // namespace urokolad
