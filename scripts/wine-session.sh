@@ -30,22 +30,17 @@ make_wine_prefix "$WINEPREFIX"
 
 # Pastes the given text into the focused field, as a user would paste it: Wine takes a key's meaning
 # once, so it cannot follow xdotool's typing of letters that the keyboard lacks, which remaps one
-# spare key for each. xclip serves the clipboard from before the paste until the program has asked
-# for it; it says as it waits for each request. The caller defines fail.
+# spare key for each. The paste comes once the clipboard gives the text, and xclip keeps giving it,
+# however often and late Wine asks, until the next paste's xclip takes the clipboard over (which
+# ends it) or the session ends. The program takes the text before any later key or click, as it
+# handles them in turn. The caller defines fail.
 paste_text() {
-    printf '%s' "$1" | xclip -selection clipboard -quiet >"$work/clipboard.log" 2>&1 &
-    clipboard=$!
+    printf '%s' "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+    started_pids="$started_pids $!"
     wait_until 10 clipboard_holds "$1" || fail "the clipboard did not take the text to paste"
-    wait_until 10 clipboard_asked_since 1 || fail "xclip did not answer the clipboard's check"
-    requests_before=$(clipboard_requests)
     xdotool key ctrl+v
-    wait_until 10 clipboard_asked_since "$requests_before" || fail "the program did not ask for the pasted text"
-    kill "$clipboard"
-    { wait "$clipboard"; } 2>/dev/null || true # Without "Terminated" from the shell.
 }
 clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
-clipboard_requests() { grep -c 'Waiting for selection request number' "$work/clipboard.log" || true; }
-clipboard_asked_since() { [ "$(clipboard_requests)" -gt "$1" ]; }
 
 # The C: drive of the prefix, as a Linux path.
 drive_c="$WINEPREFIX/drive_c"
