@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build, test and benchmark over CMake. `./make.sh <target>` installs the dependencies first.
 #
 # `make test` is what CI runs: the tests on the plain build, the same tests on a build under

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build needs from Debian's packages, then runs make with the given targets:
 # `./make.sh run` builds and runs the program, `./make.sh test` builds and runs every test,
 # `./make.sh windows` builds the Windows program, its installer and its portable zip, `./make.sh

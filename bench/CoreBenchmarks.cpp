@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the parser, the tick, the bar scales, the clock's reading and the save, and the heap
 // allocations of a tick.
 #include "FileCalls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Widgets windows, with the probe of the program's own first frame: an empty
 // window, or with the argument "text" a window that shows one line of text, which is the smallest
 // window that starts the font system as every window with text must.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reports, for one run of a window under X, when its first frame was painted and how much memory
 // the process took at its peak, then ends the run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up as its entry runs it, command line and running copy included, with the
 // probe of its first frame.
 #include "FirstFrameProbe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How evenly a one-second timer ticks on the running copy's thread while another program holds
 // the copy's pipe: connected and silent, connecting again each time the copy lets it go. The clock's
 // ticks share that thread, so a wait on the pipe there would show as a late tick.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures and icons compiled into the programs as Qt resources, in a form that Qt 5.15 and Qt 6
 # both have.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by every test script that cannot run everywhere, so that no script decides on its own
 # what a missing prerequisite does. skip_test gives the reason and ends the test with status 77,
 # which CTest counts as skipped; with UROKOLAD_SKIPS_FAIL=1 in the environment, as CI sets it, the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that need a real network share, as a school's server gives its classroom PCs:
 # serves server_folder, a plain local folder the session makes, as the share "school" of a private
 # Samba server on 127.0.0.1, mounts it with the FUSE client smbnetfs at share_mount, and sets

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced after xvfb-session.sh by the sound checks: starts a private PulseAudio server on a null
 # sink, found by its clients under XDG_RUNTIME_DIR, and offers the check itself. The caller defines
 # fail.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced after xvfb-session.sh by the end-to-end tests of two computers on one schedule, once the
 # caller has started the two copies, their clocks on in the first lesson, with their process ids in
 # first_pid and second_pid. The caller defines fail, type_over (enters a text over the focused

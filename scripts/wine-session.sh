@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced after xvfb-session.sh by the scripts that run the Windows program on that display: makes a
 # fresh Wine prefix in the work folder, as a new Windows computer would be, with Wine's X11 driver
 # on the session's display, and ends every Windows process of it on exit. A script that needs a

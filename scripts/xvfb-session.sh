@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the program on a display of their own (the end-to-end test, the
 # window benchmarks, the screenshots). Makes a work folder, starts an Xvfb on a free display, exports
 # DISPLAY and a private XDG_RUNTIME_DIR, and on exit ends every process listed in started_pids and

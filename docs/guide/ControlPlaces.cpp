@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as its entry starts it, telling where the main window's parts stand, so that the
 // guide's picture of the window carries its numbers on the real controls (scripts/screenshot guide).
 // Once the clock shows a lesson, it writes one line per part, "<objectName> <left> <top> <width>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the guide's HTML page, run as `cmake -P`: the Markdown through cmark-gfm, with GitHub's
 # tables, put into the page's template, whose title is the Markdown's first heading.
 #   cmake -DCMARK_GFM=<cmark-gfm> -DSOURCE=<index.md> -DTEMPLATE=<page.html.in> -DOUTPUT=<index.html>

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Which of the installer's three programs a Windows gets, from what the Windows reports:
 ;
 ; - 64-bit Windows 10 1809 (build 17763) and later, 11 included: the Qt 6 program. Qt 6.4 supports

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The MinGW-w64 cross toolchain, POSIX threads flavour, that the Windows SDK and the program are
 # built with: Debian's compilers, with libraries and headers only from the MinGW root.
 set(CMAKE_SYSTEM_NAME Windows)

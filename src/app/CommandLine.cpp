@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing the command line with QCommandLineParser; the texts are the program's own, in Ukrainian.
 #include "app/CommandLine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the options that a start carries out once its start-up has run, or what a
 // command line asks for instead of a start (its help, the version, or an error that names the bad
 // part). Without options the program starts as it always has: clock off, schedule type 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's single instances: the file calls, the boxes, the sounds, the computer kept awake,
 // the restart after an upgrade, the clock, the main window and the watch on the schedule file, made
 // in the order of start-up. The main window's creation ends with its start-up, whose boxes come up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copies' shared name and their messages.
 #include "app/RunningCopy.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per schedule file and user. The first start for a schedule file takes a name
 // made of the user and the file's full, resolved path, and listens under it while it runs; a later
 // start for the same file finds that copy, hands it its options and ends, so that one clock rings

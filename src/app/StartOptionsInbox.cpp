@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carrying out start options as the window's commands, in turn.
 #include "app/StartOptionsInbox.h"
 

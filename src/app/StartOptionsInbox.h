@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one inbox for start options: the command line's, and those that later starts hand over.
 // They are carried out in the order they came, once the window is there and no box is open, so a
 // box's answer comes first. A later start's options bring the window to the front as they come and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the start-up in its order.
 #include "app/Startup.h"
 

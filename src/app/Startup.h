@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start, from the command line to the end of the message loop: what the command line
 // asks for, the folder to run in, the one running copy for the schedule file, the program's single
 // instances, the start options carried out, the window shown. Closing the window ends the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry.
 #include "app/Startup.h"
 #include "ui/QtVersionForms.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting the two bar scales from a day's rows.
 #include "clock/BarScales.h"
 

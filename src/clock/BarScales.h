@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maxima of the day bar and the lesson bar, taken from the day's first and last lessons.
 #pragma once
 

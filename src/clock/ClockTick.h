@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the lesson clock: where the school day stands at a given time of day, as the four
 // values that the window shows, and the ten-minute warning.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal text of a whole number.
 #include "clock/DecimalText.h"
 

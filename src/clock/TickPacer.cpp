@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ticks put on the wall clock's whole seconds.
 #include "clock/TickPacer.h"
 

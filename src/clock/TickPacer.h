@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the clock's ticks come: once a second, each a few milliseconds after a whole second of the
 // wall clock, so that a warning sounds on its minute and not anywhere in the second after it.
 //

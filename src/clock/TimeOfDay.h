@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times of day as fractions of a day, and the two readings of the system clock.
 //
 // A time of day is always the double nearest to N / 86400000 for a whole number N of milliseconds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock reading of a span.
 #include "clock/TimeSpan.h"
 

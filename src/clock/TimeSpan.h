@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reducing a span, the difference of two times of day, to whole minutes.
 //
 // A span is read as a clock reading of its absolute value, to the nearest millisecond (half to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time-text parser: a reading position moved over the text by a few primitives.
 #include "clock/TimeText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning a lesson time typed as text, such as "8:30", into a time of day.
 #pragma once
 

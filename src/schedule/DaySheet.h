@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One day's seven lesson rows as the day editor shows them: free texts of any length.
 #pragma once
 

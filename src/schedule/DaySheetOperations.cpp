@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day-editor operations on the schedule table.
 #include "schedule/DaySheetOperations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving texts between the day editor and the schedule table: store, load, step between weekdays,
 // copy the times to the week, choose the schedule type and the first weekday.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file's whole content, read from its start and replaced at once: the two things the schedule
 // file needs of the system. One implementation per platform, over that platform's FileCalls.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages of the program's I/O error codes.
 #include "schedule/InOutError.h"
 

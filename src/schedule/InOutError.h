@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The failure of a save, with the numeric code and message that the user is shown.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing session's commands, each one of the day-editor operations or the file's.
 #include "schedule/ScheduleEditor.h"
 

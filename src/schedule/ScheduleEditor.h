@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing session: the schedule table, which schedule type and weekday the day editor shows,
 // and the schedule file, with the day editor's commands as methods.
 //

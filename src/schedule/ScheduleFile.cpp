@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading, loading and saving the schedule file.
 #include "schedule/ScheduleFile.h"
 

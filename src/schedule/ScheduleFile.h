@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule file "data.txt": the table's byte image, 21420 bytes with no header, read whole at
 // start-up and whenever someone else has changed it, and rewritten whole by the save command.
 // Bytes only: telling the user is the caller's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing one text slot of the schedule table.
 #include "schedule/ScheduleTable.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bell schedule in memory: three schedule types of five weekdays, each weekday 28 text slots.
 // The table's bytes are the schedule file's bytes, so its layout is fixed to the byte.
 #pragma once

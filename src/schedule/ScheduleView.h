@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the schedule operations need of the window: the day editor, two labels, the information box
 // and the question box. The main window implements it; tests fake it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which schedule type and weekday the day editor shows, and the weekday captions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1251 code page as a table of its upper 128 code points; the lower half is ASCII.
 #include "schedule/Windows1251.h"
 

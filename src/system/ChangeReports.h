@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the system reports every change to the files in a folder, whoever makes it. A local
 // disk's file system does: every write passes through this computer's kernel. A network share does
 // not: a change made on another computer reaches the server, and nothing reports it here (measured

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one request for a file's attributes tells of it: whether it is there, its size and times,
 // and on POSIX systems its inode. A check that compares two stamps costs one small round trip on
 // a share; only a changed stamp has the file read. One file per platform, over its own call, since

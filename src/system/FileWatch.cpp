@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The watch's thread: the system's reports, the periodic check and the looks.
 #include "system/FileWatch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watching one file that anybody may change, from a thread of the watch's own.
 //
 // The watch looks at the file whenever it may have changed: soon after the system reports a change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds what it brings with it, one file per platform: its bundled sounds and
 // Qt's translations.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Being started again after an upgrade: an installer that closes the running program to replace
 // it starts again what registered with the system, with the arguments it registered, but not in
 // the folder it ran in. One file per platform; only Windows has such a restart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the computer awake while the clock is on: an idle computer that falls asleep rings no
 // bells. The screen may still go dark; only the computer must stay awake. One file per platform.
 #pragma once

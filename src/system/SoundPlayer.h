@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the program's sounds by bare file name, without waiting.
 #pragma once
 

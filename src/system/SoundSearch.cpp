@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking a sound up by name.
 #include "system/SoundSearch.h"
 

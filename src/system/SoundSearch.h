@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a sound's file is found: in the working folder, as schools keep their own sounds there,
 // then in the folders of the program's bundled sounds in turn.
 #pragma once

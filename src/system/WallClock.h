@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system clock as the window reads it; tests put a clock of their own in its place.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caret's blink timeout.
 #include "ui/CaretBlinkTimeout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stops the text caret blinking after ten seconds without keyboard or mouse input, as the GNOME
 // desktop does, and lets it blink again at the next input. The program stays open all day with a
 // field in focus, and a blinking caret would repaint that field twice a second for nobody.

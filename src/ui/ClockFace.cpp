@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock face's labels, indicator and bars.
 #include "ui/ClockFace.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's face on the window's surface: the lesson label, the minute label on its indicator
 // panel, the day bar on the left and the lesson bar on the right. It shows what the lesson clock
 // gives it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day editor: the navy panel with the weekday label and the 21 fields of one day, seven rows of
 // start, end and lesson name, created row by row so that Tab walks them in that order.
 //

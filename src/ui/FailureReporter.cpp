@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reporting a failure in the error box, one box at a time, and a lasting tick failure once.
 #include "ui/FailureReporter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where a handler's failure reaches the user.
 //
 // Every handler of the window runs through Run, or, when nobody gave it (the clock's tick, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key filter rules of the time fields.
 #include "ui/KeyFilters.h"
 

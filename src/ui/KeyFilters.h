@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two rules of the time fields' key filters, on a typed character's Windows-1251 code. A rule
 // gives the character the field takes: the same, another, or 0 to drop the key press.
 #pragma once

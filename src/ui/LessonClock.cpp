@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's timer, its ticks and what they show.
 #include "ui/LessonClock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's run, apart from any widget: while the clock is on, a tick just after each of the wall
 // clock's whole seconds evaluates the shown day at the time of day, and the face shows what it wrote.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours, fonts, panels and labels of the classic form.
 #include "ui/Look.h"
 

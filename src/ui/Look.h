@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic form's colours and fonts, and the panels and self-sizing labels that the window's
 // parts are built of.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: composing its parts and the menu, and running the commands.
 #include "ui/MainWindow.h"
 

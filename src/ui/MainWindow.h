@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: it composes the day editor, the picture buttons, the clock face and the footer
 // on one surface, with the menu, and runs the commands.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information, error and question dialogs.
 #include "ui/MessageBoxes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture buttons, placed under the editor's seven rows.
 #include "ui/PictureButtons.h"
 

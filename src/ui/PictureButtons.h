@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four picture buttons on the day editor's panel: previous weekday, next weekday, save and copy
 // times, each running its command on a click.
 #pragma once

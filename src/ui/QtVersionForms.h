@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few forms in which Qt 5.15, which the legacy Windows builds (Windows 7 SP1 on, 32-bit too)
 // use, differs from Qt 6; the rest of the window is written in forms that both versions have.
 #pragma once

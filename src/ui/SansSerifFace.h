@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic form's sans face, which differs between systems, one file per platform. On Windows
 // "MS Sans Serif" is a bitmap font of a few fixed sizes that no scale factor smooths, so the window
 // asks for "Microsoft Sans Serif", Windows' outline face with the same metrics; Linux has neither,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converting between the core's UTF-8, the file's Windows-1251 and Qt's strings.
 #include "ui/ScheduleText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule's texts as the window's strings and back. The core holds its texts as UTF-8 in
 // standard strings, and the schedule file holds Windows-1251; every crossing between those and
 // Qt's strings goes through here.

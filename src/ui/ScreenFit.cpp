@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting the window to the screen's available area.
 #include "ui/ScreenFit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's outer rectangle fitted to the part of the screen that windows may use: a screen
 // smaller than the classic form (a laptop at 150 %, say) would otherwise hide the window's bottom
 // under the task bar or past the screen's edge.

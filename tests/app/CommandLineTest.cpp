@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: which command lines start the program with which options, and which answer
 // with the help, the version or an error, with their exit statuses.
 #include "app/CommandLine.h"

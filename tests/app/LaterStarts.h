@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Later starts as the running copy's tests make them: under a name of the test's own, handed over
 // from a thread of their own as they would be from a process of their own.
 #pragma once

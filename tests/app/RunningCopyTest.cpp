@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per schedule file: the name that copies of one file share, the messages a later
 // start sends, and the handing over itself on the platform's own channel, the later start in a
 // thread of its own as it would be in a process of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start options carried out on the window through the one inbox: the command line's, which
 // switch the type silently, and a later start's, which switch it as the menu does and wait for an
 // open box to close.

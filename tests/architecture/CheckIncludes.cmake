@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Holds the includes of a source tree to the house's arrows, run as `cmake -P`:
 #   cmake -DSOURCE_DIR=<src> -DWIDGETS_HEADERS=<QtWidgets include folder> -P CheckIncludes.cmake
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the clock's minute shows them: plain digits, with no fill or grouping.
 #include "clock/DecimalText.h"
 

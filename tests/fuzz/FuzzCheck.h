@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A broken expectation in a fuzz target: the input that broke it is the finding, so the target
 // stops at once and libFuzzer keeps the input.
 #pragma once

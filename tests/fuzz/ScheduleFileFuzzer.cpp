@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes of any length as "data.txt". The file is loaded as the program loads it,
 // then every day of every schedule type goes into a day sheet, is stored back, and is clocked by
 // the bar scales and by ticks at a few times of day. Nothing may read or write outside the table,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a typed time text. A text either parses to a time of day in [0, 1)
 // that is a whole number of milliseconds, or fails with the conversion message that holds the text
 // as given; nothing else may come out of the parser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A day editor, two labels and the boxes made of plain values, for the schedule tests. The question
 // box records its questions and gives the answer that the test has set, "Ні" unless it says otherwise.
 #pragma once

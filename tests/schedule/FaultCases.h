@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's faults as tables, one file of them per platform, for the bodies that both systems
 // share (FileFaultTest.cpp): the start-up's load and the save failing at each file call with the
 // system's own error numbers, and those numbers as the program reports them.

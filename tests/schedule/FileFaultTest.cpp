@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule file under the system's faults, one body for both systems over the platform's
 // tables: only a file or folder that is not there loads as missing, a failed save leaves the old
 // file whole, and every error number reaches the user as the program's code and message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables that a save killed at any moment can be judged by: save number n writes table n, and the
 // file must hold one whole table, never a mix of two or a stub.
 #pragma once

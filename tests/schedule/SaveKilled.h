@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture of the tests that kill a saving process at random moments: after every kill,
 // "data.txt" must be one whole table that a save wrote, no older than the last one seen, with at
 // most one leftover temporary file beside it, which the next save clears.

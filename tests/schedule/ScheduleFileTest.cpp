@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule file on every system: loading, saving and refused saves, in a folder with a Cyrillic
 // name.
 #include "schedule/ScheduleFile.h"

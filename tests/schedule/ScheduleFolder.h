@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder of the test's own with a "data.txt" path in it, an editing session over that file, and
 // what the schedule file tests check in it: the file's bytes, the folder's entries, the outcome of
 // a refused save, and what start-up and a later save make of a file that is missing or unreadable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One schedule file that other computers and other accounts save too: the session follows their
 // changes while it holds no unsaved edits, keeps its edits otherwise, and asks before a save writes
 // over a change of theirs.

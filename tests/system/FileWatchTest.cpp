@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The watch on a file: what the system reports is looked at soon, a file replaced by rename is
 // watched afresh, a look that could not read the file comes again each period until it can, and a
 // file that nobody touches is looked at once, at the start. A local disk reports every change; the

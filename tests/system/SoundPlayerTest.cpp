@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds on a computer with no audio device: silent, and quiet on stderr too.
 #include "system/SoundPlayer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window: the editor read row by row in the Tab key's order, the
 // controls' accessible names and descriptions, and the bars telling their minutes.
 #include "fixtures/WindowFixture.h"

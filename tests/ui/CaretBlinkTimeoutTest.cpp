@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caret blinks again at each key press or click and stops when nobody has typed for a while,
 // and the desktop's blinking comes back once the timeout is gone.
 #include "ui/CaretBlinkTimeout.h"

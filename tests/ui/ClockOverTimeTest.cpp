@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock over long stretches of time, under the window with a clock of the test's own: a whole
 // week of ticks, the wall clock set back and forward, and an hour of failing ticks.
 #include "clock/TimeOfDay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faces that the window's texts ask for and are drawn in, one table per platform, for the
 // body that both systems share (SansSerifFaceTest.cpp).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where failures reach the user: FailureReporter over boxes that record what they
 // show, and the policy as the window lives it, with the clock's ticks failing behind an open box.
 #include "ui/FailureReporter.h"

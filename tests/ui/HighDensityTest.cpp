@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at a scale factor of 2, as on a screen of high density: everything twice the size,
 // the pictures enlarged smoothly and the icon drawn at the size it is shown.
 #include "app/Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time fields' key filters: the two rules on a typed character's Windows-1251 code, and what
 // the day editor's fields show when the user types into them.
 #include "ui/KeyFilters.h"

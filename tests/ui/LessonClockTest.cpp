@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's run without a window: a LessonClock over a view that records what it is shown, the
 // recording sounds and sleep inhibitor, a wall clock set by the test, and the failure reporting
 // over recording boxes. The ticks come as the timer "tmr1" gives them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it is composed and as its commands run: where each control stands and how it looks,
 // the caption, the menu and the size, the Tab key's walk, the start-up, the step, save and copy
 // buttons, the switch of schedule types, the sound test, the clock as the window shows it, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's boxes as the user sees them, and the full stop that a failure's message gets.
 #include "ui/MessageBoxes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's faces, one body on both systems over a table per platform (FaceCases.cpp): each
 // text asks for its classic family and is drawn in an outline face at its own pixel size, which
 // scales smoothly at every scale factor. Where the platform knows the face that stands in, the table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window stands on screens of every usual size and scale: within the available area,
 // at the classic form's place when it fits.
 #include "ui/ScreenFit.h"

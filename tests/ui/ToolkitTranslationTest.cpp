@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the window, such as a field's context menu, in Ukrainian as the program loads
 // them.
 #include "app/Program.h"

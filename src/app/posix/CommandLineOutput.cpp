@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's answer on a terminal: the help and the version on standard output, an error
 // on standard error.
 #include "app/CommandLine.h"

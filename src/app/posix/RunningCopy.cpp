@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running copy on Linux: a local socket in the user's runtime folder, which no other user can
 // reach, and beside it a lock file held while the copy runs. The lock settles which of several
 // copies started at once listens; the others hand their options over once it does. A copy that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's answer on Windows, where a windowed program has no console: a box titled with
 // the application title, the stop icon for an error.
 #include "app/CommandLine.h"

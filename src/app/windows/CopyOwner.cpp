@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The owner of a running copy: read from the process's token, written into its objects' security,
 // and checked on a pipe before anything is said on it.
 #include "app/windows/CopyOwner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who a running copy belongs to on Windows, and what keeps its mutex and its pipe that owner's
 // alone. A copy belongs to a user in one sign-in session: each session of the user runs its own
 // clock, as each user does, so the session and the user both go into the names. The mutex and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Windows handle that closes its object when it goes, for the running copy's mutex, pipes,
 // events, processes and tokens.
 #pragma once

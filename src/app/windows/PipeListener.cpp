@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pipe's instances and the later starts they answer, each step an overlapped call whose end the
 // event loop hears.
 #include "app/windows/PipeListener.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running copy's end of its named pipe on Windows, which never makes the window's thread wait:
 // every call on the pipe is overlapped and ends through a QWinEventNotifier on its event, so the
 // clock ticks on while a later start is slow to speak. One instance of the pipe always waits for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running copy on Windows: a named mutex that the copy owns while it runs, and a named pipe
 // that it answers on, both named for its user and session and both the user's alone. The mutex
 // settles which of several copies started at once listens; the others hand their options over once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the local time of day and today's weekday from a POSIX system's clock.
 #include "clock/TimeOfDay.h"
 

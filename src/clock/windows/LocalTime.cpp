@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the local time of day and today's weekday from the Windows clock. GetLocalTime applies
 // the zone and daylight saving as they stand at the moment of the call, so a change in the
 // system's settings reaches the next reading.

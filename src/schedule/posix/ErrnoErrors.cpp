@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folding POSIX error numbers into the program's I/O error codes, which are Windows' numbers.
 #include "schedule/posix/ErrnoErrors.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file calls of a POSIX system, every one that the load and the save make. They sit behind one
 // interface so that tests can fail any of them; each behaves as its POSIX namesake, errno included.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file's content on a POSIX system: read through a descriptor, where only a file that is not
 // there counts as missing; replaced through a temporary file and a rename, or rewritten in place
 // where a replacement would change what the file is.

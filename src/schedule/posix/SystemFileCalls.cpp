@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file calls of a POSIX system.
 #include "schedule/posix/FileCalls.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file calls of Windows, every one that the load and the save make, and the pause between two
 // tries of a file that another program holds. They sit behind one interface so that tests can fail
 // any of them; each behaves as its Win32 namesake, GetLastError and returned error codes included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file's content on Windows: read through a handle, where only a file that is not there counts as
 // missing; replaced through a temporary file that MoveFileExW renames over the old one, or
 // rewritten in place where the folder or the file's permissions refuse that.

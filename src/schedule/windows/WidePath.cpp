@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converting the program's UTF-8 paths for Windows' calls.
 #include "schedule/windows/WidePath.h"
 

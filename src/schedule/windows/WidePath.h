@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's UTF-8 paths as the UTF-16 of Windows' own calls.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows error numbers as the program's I/O errors.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A local disk's file system, told by the type that statfs(2) gives: the common ones of Linux
 // computers, disks, sticks and memory. Network file systems (NFS, SMB) and FUSE, which carries
 // smbnetfs, sshfs and the like, are not among them.

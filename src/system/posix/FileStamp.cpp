@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file's stamp from stat(2), times to the nanosecond.
 #include "system/FileStamp.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's folders on Linux: the sounds beside the program in a build, in the data folder once
 // installed; Qt's translations where Qt itself was installed.
 #include "system/ProgramFolders.h"

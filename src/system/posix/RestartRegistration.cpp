@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Being started again on Linux: a package upgrade leaves the running program alone, and nothing
 // registers a restart.
 #include "system/RestartRegistration.h"

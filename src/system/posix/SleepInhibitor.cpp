@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping a Linux computer awake takes three holds, each given where its service answers:
 //
 // - An inhibitor lock of logind, the system's login manager, on the system bus: "sleep:idle" in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds on Linux: libcanberra's PulseAudio backend, with the library loaded at run time.
 //
 // A name is looked up in the working directory, then in the folders of the program's bundled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A local disk, told by the type of the volume that holds the folder: a fixed or removable disk, or
 // a RAM disk. A share named by its UNC path and a mapped network drive are remote.
 #include "system/ChangeReports.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file's stamp from GetFileAttributesExW, times in the file system's 100-nanosecond steps. A file
 // renamed over another is a file created anew, so its creation time stands in for the POSIX
 // metadata time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quoting by the rules of CommandLineToArgvW: inside quotes, backslashes are literal unless a quote
 // follows them, where each pair stands for one backslash and an odd one out makes the quote literal.
 #include "system/windows/QuotedArguments.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Being started again on Windows: RegisterApplicationRestart records the arguments with the
 // process, and the Restart Manager, through which an installer closes and starts again the
 // programs that hold its files, starts the program again with them after RmRestart. The flags keep

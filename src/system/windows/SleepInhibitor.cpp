@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping a Windows computer awake through a power request: PowerCreateRequest makes it once, with
 // the reason in Ukrainian, which `powercfg /requests` shows to IT under SYSTEM; PowerSetRequest
 // asks that the system stay awake when the clock goes on, and PowerClearRequest lets it sleep when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds on Windows: PlaySoundW, asynchronous, from a file.
 //
 // A name is looked up in the working directory, then beside the program. Where neither has it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libjpeg reports a fatal error through a callback that must not return; it jumps back to the
 // decode here, which then gives a null image. Only plain C values live across the jump.
 #include "ui/controls/JpegDecoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding a baseline JPEG held in memory with libjpeg.
 //
 // The program decodes its four button pictures itself rather than through Qt's image plugins: it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-sizing label.
 #include "ui/controls/Label.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label that keeps its left edge, top and height and grows or shrinks to the width of its text.
 #pragma once
 

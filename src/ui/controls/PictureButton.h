@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture that acts as a button: it shows a JPEG from the program's resources, decoded the first
 // time it is drawn, and reacts only to the mouse.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the segmented vertical bar.
 #include "ui/controls/ProgressBar.h"
 

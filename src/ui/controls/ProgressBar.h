@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vertical progress bar of minutes that fills from the bottom in segments.
 //
 // QProgressBar itself ignores a value above its maximum, resets the value when the maximum moves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day editor's text field.
 #include "ui/controls/TextField.h"
 

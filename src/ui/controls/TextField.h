@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A single-line text field of the day editor, with the per-character hook of the time fields.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sans face on Linux: the classic name, taken to Liberation Sans, the metric twin of Arial that
 // the package depends on, as the other two classic faces resolve to Liberation's too.
 #include "ui/SansSerifFace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running copy's socket on Linux, as a slow, a foreign or a misplaced start would meet it:
 // reachable by the user alone, never waiting on one start, and no socket where none fits.
 #include "app/RunningCopy.h"

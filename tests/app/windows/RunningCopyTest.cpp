@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running copy's pipe and mutex on Windows, as other programs on a shared computer would meet
 // them: the user's alone, never answering another's pipe, one copy per session, waiting on a copy
 // that runs elevated, and never waiting on a start that is slow to speak. Under Wine every process

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local time of a POSIX system: the time zone as TZ and /etc/localtime give it.
 #include "clock/TimeOfDay.h"
 #include "fixtures/MountNamespace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local time of Windows: the system's own local clock, to the millisecond.
 #include "clock/TimeOfDay.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's file calls with one of them failing on demand, as a full disk, a broken device, a
 // lost mount or a refused permission would make it fail.
 #pragma once

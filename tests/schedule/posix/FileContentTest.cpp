@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule file on a POSIX system: permissions, owners and links, a file the user may not
 // read, one replaced before the save, and the save in place.
 #include "FailingFileCalls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save killed at random moments: whatever instant the process dies, "data.txt" is one whole
 // table that a save wrote, never a mix of two or a stub.
 #include "schedule/SaveKilled.h"

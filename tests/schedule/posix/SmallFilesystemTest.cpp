@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save on a real filesystem of 64 KiB, mounted for the test in a mount namespace of the test
 // process's own: a full disk and a read-only folder, as the kernel reports them. Where the system
 // allows no such mount the tests are skipped; the save's seam tests cover the same faults.

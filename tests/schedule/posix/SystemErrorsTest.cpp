@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // errno's numbers as the program reports them, beyond the table that both systems share.
 #include "schedule/posix/ErrnoErrors.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows' file calls with one of them failing on demand, as a full disk, a broken device, a lost
 // share, a refused permission or another program's hold would make it fail. The pauses between
 // tries are counted, not waited.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faults of Windows, with GetLastError's numbers.
 #include "schedule/FaultCases.h"
 

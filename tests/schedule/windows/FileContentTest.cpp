@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule file on Windows: files that other programs hold open, what a replaced file keeps,
 // and the save in place where a replacement cannot be made.
 #include "FailingFileCalls.h"

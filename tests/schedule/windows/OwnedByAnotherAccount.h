@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File calls under which the schedule file belongs to another account that the saving one may not
 // make any file's owner, as on a computer that several accounts share: the file's security reads
 // with that account as owner, and giving a file that owner is refused with ERROR_INVALID_OWNER, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save killed at random moments on Windows: whatever instant TerminateProcess stops the saver,
 // "data.txt" is one whole table that a save wrote, never a mix of two or a stub; also where the
 // saver is an account that may not give the file's owner, the saves of a shared computer's other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saver that the Windows kill test starts and kills: saves numbered tables to the given file,
 // one after another, from the given number on, and signals the named event once the first save is
 // done, so that a kill never lands before the saving has begun. Given the argument of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping a Linux computer awake, against python3-dbusmock's logind on a private system bus, and
 // its mocks of the freedesktop power management and of GNOME's session manager on a private
 // session bus, all started by the test itself: each hold is taken once however often it is asked

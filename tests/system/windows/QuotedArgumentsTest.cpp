@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The restart's command line: whatever a folder's name holds, Windows' own reading of the line,
 // which Qt's is, gives back each argument whole.
 #include "system/windows/QuotedArguments.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four pictures of the buttons, decoded from the resources the window draws them from.
 #include "ui/controls/JpegDecoder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture button over its panel, decoding its picture the first time it is drawn and not before.
 #include "ui/controls/PictureButton.h"
 

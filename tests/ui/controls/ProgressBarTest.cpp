@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar of minutes: drawn full above its maximum, and keeping its position across scales.
 #include "ui/controls/ProgressBar.h"
 

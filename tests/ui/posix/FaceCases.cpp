@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linux has none of the classic faces: the sans texts ask for "MS Sans Serif", which the program
 // points at Liberation Sans, the face of the same width, and fontconfig gives the other two their
 // Liberation faces of the same metrics.

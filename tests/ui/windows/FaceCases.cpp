@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: the sans texts ask for "Microsoft Sans Serif", the outline face, not the bitmap "MS Sans
 // Serif", which no scale factor smooths; the fields and the lesson take Windows' own outline faces
 // as they are. Under Wine these are whatever stands in for them there.
