@@ -138,16 +138,13 @@ wait_until() {
 # none comes. xdotool's own --sync search ends with an X error when a window it looks at goes in
 # the middle of it, as Wine's own windows do, so the search is made afresh until the time is up.
 wait_for_window() { # <name pattern> <seconds> [<process id>]
-    deadline=$(($(date +%s) + $2))
-    while [ "$(date +%s)" -lt "$deadline" ]; do
-        found=$(xdotool search --all --onlyvisible ${3:+--pid "$3"} --name "$1" 2>/dev/null | head -n 1) || true
-        if [ -n "$found" ]; then
-            echo "$found"
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
+    wait_until "$2" window_named "$1" "${3:-}" && echo "$found"
+}
+# Sets found to the first visible window with a name of the given pattern (of the given process,
+# where one is given); fails where there is none.
+window_named() {
+    found=$(xdotool search --all --onlyvisible ${2:+--pid "$2"} --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ]
 }
 
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
