@@ -18,13 +18,23 @@ end_session() {
 }
 trap end_session EXIT
 
-# Xvfb picks a free display and writes its number once it accepts clients. A script may set
-# screen_size before sourcing this, and scale when the program runs at a scale factor.
-Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-started_pids="$!"
-for _ in $(seq 100); do
+# Xvfb on a display number drawn at random, and another where that one is taken: the lowest free
+# number, which Xvfb's own choice would take, is often the one that a session ending beside this
+# one is letting go, and that server's exit removes the socket that a new server of the same number
+# has just made, so that no program can reach it. Xvfb writes the number once it accepts clients.
+# A script may set screen_size before sourcing this, and scale when the program runs at a scale
+# factor.
+for _ in $(seq 20); do
+    number=$(($(od -An -N2 -tu2 /dev/urandom) % 900 + 100))
+    Xvfb ":$number" -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp \
+        3>"$work/display" >/dev/null 2>&1 &
+    started_pids="$!"
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$started_pids" 2>/dev/null || break # The number is taken.
+        sleep 0.1
+    done
     [ -s "$work/display" ] && break
-    sleep 0.1
 done
 if [ ! -s "$work/display" ]; then
     echo "Xvfb did not start" >&2
