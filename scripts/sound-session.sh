@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced after xvfb-session.sh by the sound checks: starts a private PulseAudio server on a null
-# sink, found by its clients under XDG_RUNTIME_DIR, and offers the check itself. The caller defines
-# fail.
+# sink, found by its clients under XDG_RUNTIME_DIR, and offers the check itself.
 export HOME="$work"
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-level=error \
     --load="module-null-sink sink_name=capture" --load="module-native-protocol-unix" >"$work/pulse.log" 2>&1 &

@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced after xvfb-session.sh by the end-to-end tests of two computers on one schedule, once the
 # caller has started the two copies, their clocks on in the first lesson, with their process ids in
-# first_pid and second_pid. The caller defines fail, type_over (enters a text over the focused
-# field's text, as the platform lets a test type it, so that a click after it reaches the program
-# after the text), schedule_file (the first copy's "data.txt")
-# and promised (the seconds within which the second copy must show the first's save).
+# first_pid and second_pid. The caller defines type_over (enters a text over the focused field's
+# text, as the platform lets a test type it, so that a click after it reaches the program after
+# the text), schedule_file (the first copy's "data.txt") and promised (the seconds within which
+# the second copy must show the first's save).
 #
 # run_two_computers: a lesson renamed and saved in the first copy shows in the second's lesson
 # label without a box; then, while the second holds an unsaved edit, the first saves another

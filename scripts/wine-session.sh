@@ -34,7 +34,7 @@ make_wine_prefix "$WINEPREFIX"
 # spare key for each. The paste comes once the clipboard gives the text, and xclip keeps giving it,
 # however often and late Wine asks, until the next paste's xclip takes the clipboard over (which
 # ends it) or the session ends. The program takes the text before any later key or click, as it
-# handles them in turn. The caller defines fail.
+# handles them in turn.
 paste_text() {
     printf '%s' "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
     started_pids="$started_pids $!"

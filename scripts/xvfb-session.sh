@@ -2,7 +2,7 @@
 # Sourced by the scripts that run the program on a display of their own (the end-to-end test, the
 # window benchmarks, the screenshots). Makes a work folder, starts an Xvfb on a free display, exports
 # DISPLAY and a private XDG_RUNTIME_DIR, and on exit ends every process listed in started_pids and
-# removes the work folder. With window_manager=openbox set before sourcing, openbox frames the
+# removes the work folder; its fail ends a script with a report of the session. With window_manager=openbox set before sourcing, openbox frames the
 # windows, as on a desktop, and with reserved_bottom set too it keeps a strip free as a panel would.
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
@@ -17,6 +17,37 @@ end_session() {
     rm -rf "$work"
 }
 trap end_session EXIT
+
+# Ends the script with the given reason and, for the reader who must tell why, what the session
+# holds: the windows on the screen, whether each process it started still runs, and the end of
+# every log in the work folder. The reason is printed as written: Windows paths in it have
+# backslashes.
+fail() {
+    printf 'FAILED: %s\n' "$*" >&2
+    session_report >&2
+    exit 1
+}
+session_report() {
+    echo "Windows on the screen:"
+    for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        echo "  $window «$(xdotool getwindowname "$window" 2>/dev/null)»," \
+            "process $(xdotool getwindowpid "$window" 2>/dev/null)"
+    done
+    # A process that has ended but that the shell has not yet waited for is a zombie, state Z.
+    for pid in $started_pids; do
+        state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d ' ' -f 1)
+        case $state in
+        '' | Z) echo "Process $pid has ended." ;;
+        *) echo "Process $pid runs ($(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null))." ;;
+        esac
+    done
+    for log in "$work"/*.log; do
+        if [ -s "$log" ]; then
+            echo "The end of ${log##*/}:"
+            tail -n 40 "$log"
+        fi
+    done
+}
 
 # Xvfb on a display number drawn at random, and another where that one is taken: the lowest free
 # number, which Xvfb's own choice would take, is often the one that a session ending beside this
@@ -104,8 +135,7 @@ AREA
 
 # Sets outer to the outer geometry of the window with the given id and place to its position, and
 # fails unless it lies within the free area that read_free_area read, to within the given pixels
-# (a window placed in device-independent pixels at a fractional scale may round one past it); the
-# caller defines fail.
+# (a window placed in device-independent pixels at a fractional scale may round one past it).
 expect_within_free_area() {
     outer=$(outer_geometry "$1")
     size=${outer%%+*}
@@ -166,7 +196,7 @@ window_gone() {
 }
 
 # Presses Return in the program's box that is open, after a click that gives it the focus (with no
-# window manager, nothing else would), and waits until the box is gone; the caller defines fail.
+# window manager, nothing else would), and waits until the box is gone.
 # Sets WIDTH and HEIGHT to the box's size.
 close_box() {
     box=$(wait_for_window '^Програма розкладу дзвоників$' 60) || fail "no box came up"
@@ -179,7 +209,6 @@ close_box() {
 
 # Chooses an item of the menu "Робота" of the window with the given id, by its number: 1 is
 # "Увімкнути", 2 "Вимкнути", 3 "Тест звуку", once the menu is open: a window more on the screen.
-# The caller defines fail.
 choose_from_work_menu() {
     window_geometry "$1"
     windows_before_menu=$(visible_windows)
