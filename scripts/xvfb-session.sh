@@ -23,6 +23,7 @@ trap end_session EXIT
 # every log in the work folder. The reason is printed as written: Windows paths in it have
 # backslashes.
 fail() {
+    set +e
     printf 'FAILED: %s\n' "$*" >&2
     session_report >&2
     exit 1
@@ -49,16 +50,16 @@ session_report() {
     done
 }
 
-# Xvfb on a display number drawn at random, and another where that one is taken: the lowest free
-# number, which Xvfb's own choice would take, is often the one that a session ending beside this
-# one is letting go, and that server's exit removes the socket that a new server of the same number
-# has just made, so that no program can reach it. Xvfb writes the number once it accepts clients.
-# A script may set screen_size before sourcing this, and scale when the program runs at a scale
-# factor.
+# Xvfb on a display number drawn at random from 100 to 999, away from the numbers a desktop's own
+# X server takes, and another where that one is taken. Xvfb writes the number once it accepts
+# clients. It is told not to reset when its last client goes: a reset drops every connection made
+# meanwhile, so that a program connecting just as a script's xdotool ended would fail with "could
+# not connect to display". A script may set screen_size before sourcing this, and scale when the
+# program runs at a scale factor.
 for _ in $(seq 20); do
     number=$(($(od -An -N2 -tu2 /dev/urandom) % 900 + 100))
-    Xvfb ":$number" -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp \
-        3>"$work/display" >/dev/null 2>&1 &
+    Xvfb ":$number" -displayfd 3 -noreset -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
     started_pids="$!"
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
