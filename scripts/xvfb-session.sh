@@ -2,8 +2,9 @@
 # Sourced by the scripts that run the program on a display of their own (the end-to-end test, the
 # window benchmarks, the screenshots). Makes a work folder, starts an Xvfb on a free display, exports
 # DISPLAY and a private XDG_RUNTIME_DIR, and on exit ends every process listed in started_pids and
-# removes the work folder; its fail ends a script with a report of the session. With window_manager=openbox set before sourcing, openbox frames the
-# windows, as on a desktop, and with reserved_bottom set too it keeps a strip free as a panel would.
+# removes the work folder; fail ends a script with a report of the session. With
+# window_manager=openbox set before sourcing, openbox frames the windows, as on a desktop, and with
+# reserved_bottom set too it keeps a strip free as a panel would.
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -68,10 +69,7 @@ for _ in $(seq 20); do
     done
     [ -s "$work/display" ] && break
 done
-if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start" >&2
-    exit 1
-fi
+[ -s "$work/display" ] || fail "Xvfb did not start"
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
