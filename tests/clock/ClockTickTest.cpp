@@ -135,6 +135,23 @@ TEST_F(ClockTick, AfterTheDayTheDisplayKeepsTheLastLesson) {
     EXPECT_EQ(display, (TClockDisplay{379, "Фізкультура", 44, "45"}));
 }
 
+// A day of five lessons filled as the guide says: rows 6 and 7 start and end when the fifth lesson
+// ends, so they never run and the day ends with the fifth lesson. Filled by going on with the bell
+// schedule instead, they would be two lessons after school, each with its warning.
+TEST_F(ClockTick, SpareRowsAtTheLastLessonsEndShowAndRingNothingAfterIt) {
+    sheet = WithTimes(WithTimes(ExampleDay(), 6, "12:25", "12:25"), 7, "12:25", "12:25");
+    sheet.Rows[6].NameText = "";
+
+    EXPECT_EQ(TickThrough(At(11, 40), At(12, 24, 59)), std::vector{At(12, 15)});
+    EXPECT_EQ(display, (TClockDisplay{264, "Хімія", 44, "45"}));
+
+    EXPECT_TRUE(TickThrough(At(12, 25), At(23, 59, 59)).empty());
+    EXPECT_EQ(display, (TClockDisplay{264, "Хімія", 44, "45"})); // Nothing is written after the day.
+
+    sheet = WithTimes(WithTimes(sheet, 6, "12:35", "13:20"), 7, "13:35", "14:20");
+    EXPECT_EQ(TickThrough(At(12, 25), At(23, 59, 59)), (std::vector{At(13, 10), At(14, 10)}));
+}
+
 TEST_F(ClockTick, LeftRunningOvernightTheFirstLessonStillWarns) {
     TickThrough(At(13, 0), At(23, 59, 59));
     const std::vector<std::int64_t> nextMorning = TickThrough(At(0, 0), At(8, 44, 59));
