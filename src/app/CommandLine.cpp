@@ -7,18 +7,26 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace urokolad {
 namespace {
 
+constexpr int MostBellOffset = 3600; // Seconds either way: an hour is more than any bell is off.
+
 const QString Help =
-    QStringLiteral("Використання: urokolad [--clock-on] [--schedule-type N] [--folder ТЕКА]\n"
+    QStringLiteral("Використання: urokolad [--clock-on] [--schedule-type N] [--bell-offset СЕКУНДИ]\n"
+                   "                       [--folder ТЕКА]\n"
                    "Уроколад — годинник уроків і розклад дзвоників для школи.\n"
                    "\n"
-                   "  --clock-on           увімкнути годинник одразу після запуску\n"
-                   "  --schedule-type N    почати з типу розкладу N, від 1 до 3\n"
-                   "  --folder ТЕКА        працювати в теці ТЕКА замість теки запуску\n"
-                   "  -h, --help           показати цю довідку\n"
-                   "  -v, --version        показати версію\n"
+                   "  --clock-on               увімкнути годинник одразу після запуску\n"
+                   "  --schedule-type N        почати з типу розкладу N, від 1 до 3\n"
+                   "  --bell-offset СЕКУНДИ    вести годинник на СЕКУНДИ попереду годинника\n"
+                   "                           комп'ютера (позаду, якщо число від'ємне), від -3600\n"
+                   "                           до 3600, щоб він ішов разом зі шкільним дзвінком\n"
+                   "  --folder ТЕКА            працювати в теці ТЕКА замість теки запуску\n"
+                   "  -h, --help               показати цю довідку\n"
+                   "  -v, --version            показати версію\n"
                    "\n"
                    "Розклад зберігається у файлі data.txt у теці, з якої запущено програму,\n"
                    "або в теці, яку названо після --folder.\n"
@@ -48,7 +56,21 @@ CommandLineAnswer ParseFault(const QCommandLineParser& parser, const QStringList
     if (arguments.last().endsWith(QStringLiteral("-folder"))) {
         return Wrong(QStringLiteral("після «--folder» треба вказати теку"));
     }
+    if (arguments.last().endsWith(QStringLiteral("-bell-offset"))) {
+        return Wrong(QStringLiteral("після «--bell-offset» треба вказати зсув у секундах, від -3600 до 3600"));
+    }
     return Wrong(QStringLiteral("після «--schedule-type» треба вказати тип розкладу, від 1 до 3"));
+}
+
+// A whole number within the bounds, written as the program writes it: no plus sign, no leading
+// zeros, so that every value has one spelling.
+std::optional<int> WholeNumberWithin(const QString& value, int least, int most) {
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (!isNumber || number < least || number > most || value != QString::number(number)) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 } // namespace
@@ -60,7 +82,8 @@ std::variant<StartOptions, CommandLineAnswer> ParseCommandLine(const QStringList
     const QCommandLineOption clockOn(QStringLiteral("clock-on"));
     const QCommandLineOption scheduleType(QStringLiteral("schedule-type"), QString(), QStringLiteral("N"));
     const QCommandLineOption folder(QStringLiteral("folder"), QString(), QStringLiteral("ТЕКА"));
-    parser.addOptions({help, version, clockOn, scheduleType, folder});
+    const QCommandLineOption bellOffset(QStringLiteral("bell-offset"), QString(), QStringLiteral("СЕКУНДИ"));
+    parser.addOptions({help, version, clockOn, scheduleType, folder, bellOffset});
     // "-clock-on" with one dash is the long option too, not the letters c, l, o, c and k.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -79,13 +102,18 @@ std::variant<StartOptions, CommandLineAnswer> ParseCommandLine(const QStringList
     StartOptions options;
     options.clockOn = parser.isSet(clockOn);
     if (parser.isSet(scheduleType)) {
-        const QString value = parser.value(scheduleType);
-        bool isNumber = false;
-        const int number = value.toInt(&isNumber);
-        if (!isNumber || number < 1 || number > 3 || value != QString::number(number)) {
-            return Wrong(QStringLiteral("тип розкладу має бути від 1 до 3, а не «%1»").arg(value));
+        options.scheduleType = WholeNumberWithin(parser.value(scheduleType), 1, 3);
+        if (!options.scheduleType) {
+            return Wrong(
+                QStringLiteral("тип розкладу має бути від 1 до 3, а не «%1»").arg(parser.value(scheduleType)));
         }
-        options.scheduleType = number;
+    }
+    if (parser.isSet(bellOffset)) {
+        options.bellOffset = WholeNumberWithin(parser.value(bellOffset), -MostBellOffset, MostBellOffset);
+        if (!options.bellOffset) {
+            return Wrong(QStringLiteral("зсув дзвінка має бути цілим числом секунд від -3600 до 3600, а не «%1»")
+                             .arg(parser.value(bellOffset)));
+        }
     }
     if (parser.isSet(folder)) {
         options.folder = parser.value(folder);
@@ -103,6 +131,9 @@ QStringList CommandLineWords(const StartOptions& options) {
     }
     if (options.clockOn) {
         words << QStringLiteral("--clock-on");
+    }
+    if (options.bellOffset) {
+        words << QStringLiteral("--bell-offset") << QString::number(*options.bellOffset);
     }
     if (!options.folder.isEmpty()) {
         words << QStringLiteral("--folder") << options.folder;

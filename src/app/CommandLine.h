@@ -18,6 +18,9 @@ struct StartOptions {
     // The folder to run in, whose data.txt is the schedule, where it is not the working folder;
     // one that exists, as given. Empty for none.
     QString folder{};
+    // Seconds, -3600 to 3600, that the clock's time runs ahead of the computer's (behind where
+    // negative), so that it agrees with the school's bell.
+    std::optional<int> bellOffset{};
 
     friend bool operator==(const StartOptions&, const StartOptions&) = default;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's single instances: the file calls, the boxes, the sounds, the computer kept awake,
 // the restart after an upgrade, the clock, the main window and the watch on the schedule file, made
-// in the order of start-up. The main window's creation ends with its start-up, whose boxes come up
-// alone, before the window is shown; the watch begins after it, and hands the window what someone
-// else saves in the file. The restart is registered with the window's run, and again at each
+// in the order of start-up. The watch begins as soon as the window is made, before the window's
+// start-up, whose boxes come up alone, before the window is shown: it hands the window what someone
+// else saves in the file, also while such a box waits for its answer. The restart is registered with the window's run, and again at each
 // change of it.
 #pragma once
 
@@ -42,7 +42,8 @@ public:
 private:
     // On the watch's thread: reads the file and hands it to the window's thread.
     bool lookAtScheduleFile();
-    // The arguments that bring this copy back as it runs now: its folder, schedule type and clock.
+    // The arguments that bring this copy back as it runs now: its folder, schedule type, clock and
+    // bell offset.
     void registerRestart();
 
     struct ApplicationSettings {

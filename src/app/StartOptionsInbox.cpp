@@ -8,14 +8,12 @@
 
 namespace urokolad {
 
-void StartOptionsInbox::post(const StartOptions& options, StartOptionsFrom from) {
-    waiting_.push_back({options, from});
+void StartOptionsInbox::post(const StartOptions& options) {
+    waiting_.push_back(options);
     if (window_ == nullptr) {
         return;
     }
-    if (from == StartOptionsFrom::LaterStart) {
-        window_->comeToFront();
-    }
+    window_->comeToFront();
     carryOutWaiting();
 }
 
@@ -24,18 +22,19 @@ void StartOptionsInbox::deliverTo(MainWindow& window) {
     carryOutWaiting();
 }
 
-// The schedule type first, then the clock, each as its command runs.
+// The bell offset first, then the schedule type, then the clock, each as its command runs.
 void StartOptionsInbox::carryOutWaiting() {
     if (QWidget* box = QApplication::activeModalWidget()) {
         connect(box, &QObject::destroyed, this, &StartOptionsInbox::carryOutWaiting,
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
         return;
     }
-    for (const auto& [options, from] : std::exchange(waiting_, {})) {
+    for (const StartOptions& options : std::exchange(waiting_, {})) {
+        if (options.bellOffset) {
+            window_->setBellOffset(*options.bellOffset);
+        }
         if (options.scheduleType) {
-            window_->chooseScheduleType(*options.scheduleType, from == StartOptionsFrom::LaterStart
-                                                                   ? TypeSwitchSound::Played
-                                                                   : TypeSwitchSound::Silent);
+            window_->chooseScheduleType(*options.scheduleType);
         }
         if (options.clockOn) {
             window_->switchClockOnIfOff();

@@ -45,10 +45,8 @@ int RunProgram(QApplication& application, const std::function<void(QWidget&)>& w
     }
     // Options that a later start hands over while the start-up runs wait in the inbox for the window.
     StartOptionsInbox inbox;
-    inbox.post(options, StartOptionsFrom::CommandLine);
-    auto claim = ClaimScheduleFile(FromUtf8(ScheduleFileName), options, [&inbox](const StartOptions& handed) {
-        inbox.post(handed, StartOptionsFrom::LaterStart);
-    });
+    auto claim = ClaimScheduleFile(FromUtf8(ScheduleFileName), options,
+                                   [&inbox](const StartOptions& handed) { inbox.post(handed); });
     if (const auto* laterStart = std::get_if<LaterStart>(&claim)) {
         if (*laterStart == LaterStart::NoAnswer) {
             ShowCommandLineAnswer(NoAnswerFromRunningCopy);
@@ -59,6 +57,7 @@ int RunProgram(QApplication& application, const std::function<void(QWidget&)>& w
     const auto runningCopy = std::move(std::get<std::unique_ptr<RunningCopy>>(claim));
     Program program(application);
     MainWindow& window = program.Window();
+    window.startUp({options.scheduleType.value_or(1), options.clockOn, options.bellOffset.value_or(0)});
     inbox.deliverTo(window);
     if (windowMade) {
         windowMade(window);

@@ -81,6 +81,11 @@ void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, TWarningF
     }
 }
 
+void EvaluateDayOff(TWarningFlag& warningGiven, TClockDisplay& display) {
+    display = {};
+    warningGiven = TWarningFlag::Armed;
+}
+
 void ClearLessonDisplay(TClockDisplay& display) {
     display.LessonBar = 0;
     display.MinuteText.clear();

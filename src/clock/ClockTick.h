@@ -60,6 +60,10 @@ private:
 void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, TWarningFlag& warningGiven,
                   TClockDisplay& display, WarningSoundRef warningSound);
 
+// A tick on a day without lessons, a Saturday or a Sunday: no lesson and no bars shown, nothing
+// rung, and the warning armed for the next school day's first lesson.
+void EvaluateDayOff(TWarningFlag& warningGiven, TClockDisplay& display);
+
 // What switching the clock off leaves: no lesson shown, the day bar and the flag as they were.
 void ClearLessonDisplay(TClockDisplay& display);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times of day as fractions of a day, and the two readings of the system clock.
+// Times of day as fractions of a day, local dates, and the reading of the system clock.
 //
 // A time of day is always the double nearest to N / 86400000 for a whole number N of milliseconds
 // since midnight, so comparing two of them orders them exactly as their millisecond counts.
@@ -27,18 +27,41 @@ inline constexpr std::int64_t MillisecondsOf(int hours, int minutes, int seconds
 }
 
 // Weekday numbers run 1 = Sunday, 2 = Monday ... 7 = Saturday.
-inline int WeekdayNumber(std::chrono::year_month_day date) {
-    return static_cast<int>(std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding()) + 1;
+inline int WeekdayNumber(std::chrono::sys_days date) {
+    return static_cast<int>(std::chrono::weekday{date}.c_encoding()) + 1;
+}
+
+// Monday to Friday; the school has no lessons on Saturday and Sunday.
+inline bool IsSchoolDay(std::chrono::sys_days date) {
+    const int weekday = WeekdayNumber(date);
+    return weekday >= 2 && weekday <= 6;
 }
 
 inline double TimeOfDay(int hours, int minutes, int seconds = 0, int milliseconds = 0) {
     return TimeOfDayFromMilliseconds(MillisecondsOf(hours, minutes, seconds, milliseconds));
 }
 
-// The two readings of the system clock, one file per platform. The local wall-clock time, time
-// zone and daylight saving applied as the system has them at the moment of the reading, to the
-// millisecond; and today's local weekday number.
-double CurrentTimeOfDay();
-int TodayWeekday();
+// One reading of a local clock: the date and the time of day of the same moment, so that the two
+// agree across midnight.
+struct TLocalTime {
+    std::chrono::sys_days Date;
+    double TimeOfDay = 0;
+
+    friend bool operator==(const TLocalTime&, const TLocalTime&) = default;
+};
+
+// The reading moved by whole seconds, into the day before or after where it crosses midnight.
+inline TLocalTime ShiftedBy(const TLocalTime& time, std::chrono::seconds offset) {
+    const auto shifted = std::chrono::milliseconds(MillisecondsSinceMidnight(time.TimeOfDay)) + offset;
+    const auto daysMoved = std::chrono::floor<std::chrono::days>(shifted);
+    return {time.Date + daysMoved, TimeOfDayFromMilliseconds((shifted - daysMoved).count())};
+}
+
+// The system clock, one file per platform: the local wall-clock date and time, time zone and
+// daylight saving applied as the system has them at the moment of the reading, to the millisecond.
+TLocalTime CurrentLocalTime();
+
+inline double CurrentTimeOfDay() { return CurrentLocalTime().TimeOfDay; }
+inline int TodayWeekday() { return WeekdayNumber(CurrentLocalTime().Date); }
 
 } // namespace urokolad

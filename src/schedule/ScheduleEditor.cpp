@@ -33,9 +33,9 @@ private:
 ScheduleEditor::ScheduleEditor(ScheduleView& view, FileCalls& files, std::string filePath)
     : view_(view), files_(files), filePath_(std::move(filePath)) {}
 
-void ScheduleEditor::ShowStartDay(int todayWeekday) {
+void ScheduleEditor::ShowStartDay(int todayWeekday, int scheduleType) {
     PickStartDay(selection_, view_, todayWeekday);
-    selection_.ScheduleType = 1;
+    selection_.ScheduleType = scheduleType;
 }
 
 bool ScheduleEditor::OpenScheduleFile() {
@@ -62,6 +62,15 @@ FileFollow ScheduleEditor::Follow(const ScheduleFileContent& present) {
     lastFile_ = present;
     LoadDaySheet(table_, selection_, view_);
     return FileFollow::Loaded;
+}
+
+bool ScheduleEditor::ShowToday(int todayWeekday) {
+    if (saving_ || HasUnsavedEdits()) {
+        return false;
+    }
+    PickStartDay(selection_, view_, todayWeekday);
+    LoadDaySheet(table_, selection_, view_);
+    return true;
 }
 
 // Before the file was ever read whole, the session's table started empty.

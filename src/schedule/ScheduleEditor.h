@@ -33,8 +33,8 @@ class ScheduleEditor {
 public:
     ScheduleEditor(ScheduleView& view, FileCalls& files, std::string filePath = ScheduleFileName);
 
-    // Today's weekday, or Monday at the weekend, of schedule type 1.
-    void ShowStartDay(int todayWeekday);
+    // Today's weekday, or Monday at the weekend, of the schedule type that the start asks for.
+    void ShowStartDay(int todayWeekday, int scheduleType = 1);
     // Reads the schedule file into the table and shows the day. Gives false, after telling the user
     // that there is no schedule, when there is no file; the table then stays empty. Throws
     // EInOutError when the file is there but cannot be read; the table then stays empty too.
@@ -44,6 +44,13 @@ public:
     // is someone else's change and nothing would be lost: the table and the shown day become the
     // file's, and the schedule type and the weekday stay. A file that is not there is no change.
     FileFollow Follow(const ScheduleFileContent& present);
+    // Moves the shown day to a new date's weekday as start-up picks it, keeping the schedule type.
+    // Gives false, and moves nothing, while edits are unsaved or a save is under way: no edit is
+    // lost, and the move can be made once they are saved or undone.
+    bool ShowToday(int todayWeekday);
+    // Whether the table holds a schedule file's content, read or saved, rather than the empty table
+    // of a start that found no file.
+    bool HasScheduleFile() const { return lastFile_ && lastFile_->Exists; }
     // Whether the table differs from what the file held when last read or written, or the day
     // editor from what the table holds for the shown day.
     bool HasUnsavedEdits() const;

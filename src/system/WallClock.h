@@ -9,8 +9,7 @@ namespace urokolad {
 class WallClock {
 public:
     virtual ~WallClock() = default;
-    virtual double TimeOfDay() const { return CurrentTimeOfDay(); }
-    virtual int Weekday() const { return TodayWeekday(); }
+    virtual TLocalTime Now() const { return CurrentLocalTime(); }
 };
 
 } // namespace urokolad

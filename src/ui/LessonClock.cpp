@@ -12,9 +12,9 @@
 namespace urokolad {
 
 LessonClock::LessonClock(QObject* parent, ClockServices services, LessonClockView& view,
-                         FailureReporter& failures, std::function<TDaySheet()> shownDay)
+                         FailureReporter& failures, ShownDayLink shownDay)
     : QObject(parent), services_(services), view_(view), failures_(failures), shownDay_(std::move(shownDay)),
-      timer_(new QTimer(this)) {
+      timer_(new QTimer(this)), dateLook_(new QTimer(this)) {
     timer_->setObjectName(QStringLiteral("tmr1"));
     timer_->setInterval(TickPeriod);
     timer_->setTimerType(Qt::PreciseTimer); // A coarse timer may fire up to 5% early or late.
@@ -24,6 +24,10 @@ LessonClock::LessonClock(QObject* parent, ClockServices services, LessonClockVie
     connect(
         timer_, &QTimer::timeout, this, [this] { failures_.RunUnattended([this] { Tick(); }); },
         Qt::QueuedConnection);
+    dateLook_->setObjectName(QStringLiteral("DateLook"));
+    dateLook_->setInterval(DateLookPeriod);
+    connect(dateLook_, &QTimer::timeout, this, [this] { failures_.RunUnattended([this] { LookAtDate(); }); });
+    dateLook_->start();
     view_.ShowBarScales(scales_);
 }
 
@@ -31,8 +35,9 @@ LessonClock::LessonClock(QObject* parent, ClockServices services, LessonClockVie
 // is on, the computer must not fall asleep.
 void LessonClock::SwitchOn() {
     if (!timer_->isActive()) {
-        timer_->start(pacer_.Start(MillisecondsSinceMidnight(services_.clock.TimeOfDay())));
+        timer_->start(pacer_.Start(MillisecondsSinceMidnight(BellTime().TimeOfDay)));
     }
+    dateLook_->stop(); // The ticks look at the date now.
     services_.sleep.KeepAwake();
     view_.ShowClockOn(true);
 }
@@ -42,6 +47,7 @@ void LessonClock::SwitchOn() {
 void LessonClock::SwitchOff() {
     timer_->stop();
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    dateLook_->start();
     services_.sleep.AllowSleep();
     ClearLessonDisplay(display_);
     view_.ShowClock(display_);
@@ -50,7 +56,13 @@ void LessonClock::SwitchOff() {
 
 void LessonClock::SetScalesFromShownDay() {
     const auto showScales = qScopeGuard([this] { view_.ShowBarScales(scales_); });
-    SetBarScales(shownDay_(), scales_);
+    SetBarScales(shownDay_.shownDay(), scales_);
+}
+
+void LessonClock::StartNewDay() {
+    warningGiven_ = TWarningFlag::Armed;
+    display_ = {};
+    view_.ShowClock(display_);
 }
 
 void LessonClock::ShowLessonText(std::string_view lessonText) {
@@ -60,20 +72,28 @@ void LessonClock::ShowLessonText(std::string_view lessonText) {
 
 void LessonClock::PlayWarning() { services_.sounds.Play(WarningSoundName); }
 
-// The wall clock is read once, for the pace and the tick alike. A tick that reaches a stopped timer
-// (the tests give ticks so) must not start it again. Whatever the tick wrote before a failure is
-// shown too.
+// The wall clock is read once, for the pace, the date and the tick alike. A tick that reaches a
+// stopped timer (the tests give ticks so) must not start it again. Whatever the tick wrote before a
+// failure is shown too.
 void LessonClock::Tick() {
-    const double now = services_.clock.TimeOfDay();
-    const TTickPace pace = pacer_.Tick(MillisecondsSinceMidnight(now));
+    const TLocalTime now = BellTime();
+    const TTickPace pace = pacer_.Tick(MillisecondsSinceMidnight(now.TimeOfDay));
     if (pace.RestartIn && timer_->isActive()) {
         timer_->start(*pace.RestartIn);
     }
     if (!pace.Runs) {
         return;
     }
+    shownDay_.followDate(now.Date);
     const auto showWritten = qScopeGuard([this] { view_.ShowClock(display_); });
-    EvaluateTick(shownDay_(), now, scales_.LessonScale, warningGiven_, display_, [this] { PlayWarning(); });
+    if (!IsSchoolDay(now.Date)) {
+        EvaluateDayOff(warningGiven_, display_);
+        return;
+    }
+    EvaluateTick(shownDay_.shownDay(), now.TimeOfDay, scales_.LessonScale, warningGiven_, display_,
+                 [this] { PlayWarning(); });
 }
+
+void LessonClock::LookAtDate() { shownDay_.followDate(BellTime().Date); }
 
 } // namespace urokolad

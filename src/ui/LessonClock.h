@@ -2,11 +2,18 @@
 // The clock's run, apart from any widget: while the clock is on, a tick just after each of the wall
 // clock's whole seconds evaluates the shown day at the time of day, and the face shows what it wrote.
 //
+// The clock keeps the bell's time: the wall clock moved by the bell offset, so that the program
+// agrees with a school's electric bell that runs a little ahead or behind. Every tick hands the
+// bell's date to the window before it evaluates the day, so that a new date (midnight, a wake, a
+// clock set anew) brings the new day's rows first; while the clock is off, the date is looked at
+// every few seconds instead. On a Saturday or a Sunday a tick shows no lesson and rings nothing,
+// whatever day the editor shows.
+//
 // The clock owns what the run keeps from tick to tick: the timer "tmr1", the pacer that puts its
-// ticks on the whole seconds, the warning flag, the values last shown and the bar scales. The
-// scales are kept here and pushed to the face whenever they change; nothing is read back from the
-// bars. While the clock is on the computer is kept awake. Each tick runs through the failure
-// reporting, so a failing tick reports as the window's commands do.
+// ticks on the whole seconds, the warning flag, the values last shown, the bar scales and the bell
+// offset. The scales are kept here and pushed to the face whenever they change; nothing is read
+// back from the bars. While the clock is on the computer is kept awake. Each tick runs through the
+// failure reporting, so a failing tick reports as the window's commands do.
 #pragma once
 
 #include "clock/BarScales.h"
@@ -22,12 +29,17 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
 namespace urokolad {
 
 inline const QString WarningSoundName = QStringLiteral("notify.wav");
+
+// How often the date is looked at while the clock is off: a day that changed while nobody clocks
+// it only needs to be shown before someone looks.
+inline constexpr std::chrono::seconds DateLookPeriod{10};
 
 // Where the clock shows itself: the window's clock face, or a test's record.
 class LessonClockView {
@@ -46,11 +58,17 @@ struct ClockServices {
     const WallClock& clock;
 };
 
+// What the clock asks of the window: the shown day, read afresh at every tick and whenever the scales
+// are set; and what it does with the bell's date, handed over at every tick and every look.
+struct ShownDayLink {
+    std::function<TDaySheet()> shownDay;
+    std::function<void(std::chrono::sys_days)> followDate;
+};
+
 class LessonClock : public QObject {
 public:
-    // The shown day is read afresh at every tick, and whenever the scales are set.
     LessonClock(QObject* parent, ClockServices services, LessonClockView& view, FailureReporter& failures,
-                std::function<TDaySheet()> shownDay);
+                ShownDayLink shownDay);
 
     bool IsOn() const { return timer_->isActive(); }
     // Switching on a running clock leaves its ticks where they are.
@@ -63,17 +81,27 @@ public:
     // The scales taken from the shown day, each pushed as soon as it is set, so that a failure in
     // the second leaves the first set.
     void SetScalesFromShownDay();
+    // A new date: nothing of the day before is shown, and its first lesson gets its warning.
+    void StartNewDay();
     void ShowLessonText(std::string_view lessonText);
     void PlayWarning();
 
+    // The wall clock moved by the bell offset: the time the clock shows and rings by.
+    TLocalTime BellTime() const { return ShiftedBy(services_.clock.Now(), bellOffset_); }
+    std::chrono::seconds BellOffset() const { return bellOffset_; }
+    void SetBellOffset(std::chrono::seconds offset) { bellOffset_ = offset; }
+
 private:
     void Tick();
+    void LookAtDate();
 
     ClockServices services_;
     LessonClockView& view_;
     FailureReporter& failures_;
-    std::function<TDaySheet()> shownDay_;
+    ShownDayLink shownDay_;
     QTimer* timer_; // A child, where tests and scripts find it by its name.
+    QTimer* dateLook_; // Runs while the clock is off.
+    std::chrono::seconds bellOffset_{0};
     TTickPacer pacer_;
     TWarningFlag warningGiven_ = TWarningFlag::Armed;
     TClockDisplay display_; // What the last tick wrote.

@@ -35,8 +35,9 @@ MainWindow::MainWindow(WindowServices services)
     : services_(std::move(services)), failures_(services_.boxes),
       editor_(*this, services_.files, services_.scheduleFilePath), surface_(createSurface()),
       clockFace_(surface_), dayEditor_(new DayEditor(surface_)),
-      clock_(new LessonClock(this, {services_.sounds, services_.sleep, services_.clock}, clockFace_,
-                             failures_, [this] { return dayEditor_->daySheet(); })) {
+      clock_(new LessonClock(this, {services_.sounds, services_.sleep, services_.clock}, clockFace_, failures_,
+                             {[this] { return dayEditor_->daySheet(); },
+                              [this](std::chrono::sys_days date) { followDate(date); }})) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption(1));
     setFont(WindowFont());
@@ -54,7 +55,6 @@ MainWindow::MainWindow(WindowServices services)
     dayEditor_->setEditedHandler([this] { failures_.ForgetLastUnattendedFailure(); });
     new CaretBlinkTimeout(this);
     dayEditor_->firstField()->setFocus();
-    failures_.Run([this] { start(); });
 }
 
 // The client area: a surface in a scroll area, at least as large as its controls, so that no
@@ -93,7 +93,7 @@ void MainWindow::createMenu() {
     QMenu* schedule = addMenu("N1", QStringLiteral("Розклад"));
     for (const auto& [name, type] : {std::pair{"N11", 1}, {"N21", 2}, {"N31", 3}}) {
         addItem(schedule, name, QStringLiteral("%1 тип розкладу").arg(type),
-                [this, type] { switchScheduleType(type, TypeSwitchSound::Played); });
+                [this, type] { switchScheduleType(type); });
     }
     // The bar would take the window's font, which no control shows; it takes its drop-down menus'
     // own, the platform's menu font (Qt 5.15 gives menus its default font instead, and the bar
@@ -136,12 +136,37 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     fitOuterSizeToFrame();
 }
 
-void MainWindow::start() {
+void MainWindow::startUp(const WindowRun& run) {
+    clock_->SetBellOffset(std::chrono::seconds(run.bellOffset));
+    failures_.Run([this, &run] { start(run); });
+    tellRunChanged();
+}
+
+void MainWindow::start(const WindowRun& run) {
     clockFace_.SetBarColours();
-    editor_.ShowStartDay(services_.clock.Weekday());
+    followedDate_ = clock_->BellTime().Date;
+    editor_.ShowStartDay(WeekdayNumber(followedDate_), run.scheduleType);
+    setWindowTitle(Caption(run.scheduleType));
     clock_->ArmWarning();
+    if (run.clockOn) {
+        switchClockOn();
+    }
     if (editor_.OpenScheduleFile()) {
         clock_->SetScalesFromShownDay();
+    }
+}
+
+// A date that cannot be followed yet is offered again at the clock's next tick or look.
+void MainWindow::followDate(std::chrono::sys_days date) {
+    if (date == followedDate_ || !editor_.ShowToday(WeekdayNumber(date))) {
+        return;
+    }
+    followedDate_ = date;
+    failures_.ForgetLastUnattendedFailure();
+    clock_->StartNewDay();
+    // As start-up sets them: from a schedule that was read, and the failure shown as a tick's.
+    if (editor_.HasScheduleFile()) {
+        failures_.RunUnattended([this] { clock_->SetScalesFromShownDay(); });
     }
 }
 
@@ -167,7 +192,7 @@ void MainWindow::switchClockOff() {
 }
 
 // The sound is heard only once the switch has gone through.
-void MainWindow::switchScheduleType(int scheduleType, TypeSwitchSound sound) {
+void MainWindow::switchScheduleType(int scheduleType) {
     failures_.ForgetLastUnattendedFailure();
     editor_.SelectScheduleType(scheduleType);
     tellRunChanged(); // Switched, even where the scales below fail.
@@ -175,19 +200,28 @@ void MainWindow::switchScheduleType(int scheduleType, TypeSwitchSound sound) {
         clock_->SetScalesFromShownDay();
     }
     setWindowTitle(Caption(scheduleType));
-    if (sound == TypeSwitchSound::Played) {
-        services_.sounds.Play(ScheduleTypeSoundName);
-    }
+    services_.sounds.Play(ScheduleTypeSoundName);
 }
 
-void MainWindow::chooseScheduleType(int scheduleType, TypeSwitchSound sound) {
-    failures_.Run([this, scheduleType, sound] { switchScheduleType(scheduleType, sound); });
+// A clock switched on later then rings by the type it shows, as start-up's would.
+void MainWindow::chooseScheduleType(int scheduleType) {
+    failures_.Run([this, scheduleType] {
+        switchScheduleType(scheduleType);
+        if (!clock_->IsOn() && editor_.HasScheduleFile()) {
+            clock_->SetScalesFromShownDay();
+        }
+    });
 }
 
 void MainWindow::switchClockOnIfOff() {
     if (!clock_->IsOn()) {
         failures_.Run([this] { switchClockOn(); });
     }
+}
+
+void MainWindow::setBellOffset(int seconds) {
+    clock_->SetBellOffset(std::chrono::seconds(seconds));
+    tellRunChanged();
 }
 
 // The scales fail where start-up's would, on the new day's texts; nobody asked for the file, so
@@ -207,7 +241,9 @@ void MainWindow::tellRunChanged() {
     }
 }
 
-WindowRun MainWindow::run() const { return {editor_.Selection().ScheduleType, clock_->IsOn()}; }
+WindowRun MainWindow::run() const {
+    return {editor_.Selection().ScheduleType, clock_->IsOn(), static_cast<int>(clock_->BellOffset().count())};
+}
 
 void MainWindow::comeToFront() {
     if (isMinimized()) {

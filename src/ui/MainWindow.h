@@ -10,6 +10,10 @@
 // Every command and the tick run through FailureReporter, the one place where failures reach the
 // user.
 //
+// The shown day follows the calendar: the clock hands over the bell's date at every tick, and every
+// few seconds while it is off, and a new date moves the editor to its weekday as start-up picks it,
+// once no edit would be lost.
+//
 // The controls carry the classic form's names as objectNames (edt1, img3, N11, tmr1, ...), which
 // is where tests, scripts and screen readers find them.
 #pragma once
@@ -28,6 +32,7 @@
 #include <QMainWindow>
 #include <QMargins>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -45,26 +50,28 @@ struct WindowServices {
     std::string scheduleFilePath;
 };
 
-// What a start needs to bring the window back as it runs: the schedule type and the clock.
+// What a start needs to bring the window back as it runs: the schedule type, the clock and the bell
+// offset.
 struct WindowRun {
     int scheduleType = 1;
     bool clockOn = false;
+    int bellOffset = 0; // Seconds: the bell's time less the computer's.
 };
-
-// Whether switching the schedule type plays its sound, as the menu's switch does, or not, as a
-// command line's does.
-enum class TypeSwitchSound { Played, Silent };
 
 class MainWindow : public QMainWindow, private ScheduleView {
 public:
-    // Runs the start-up: today's weekday, the schedule file and the bar scales; its boxes come up
-    // before the window is shown.
     explicit MainWindow(WindowServices services);
 
-    // The commands that start options carry out, each run through the failure reporting as from
-    // the menu.
-    void chooseScheduleType(int scheduleType, TypeSwitchSound sound);
+    // Today's weekday of the run's schedule type, the schedule file and the bar scales, with the
+    // clock switched on first where the run asks for it, so that no box of the start holds it
+    // back. The boxes come up before the window is shown; the clock ticks under them.
+    void startUp(const WindowRun& run);
+
+    // The commands that a later start's options carry out, each run through the failure reporting
+    // as from the menu. Its schedule type sets the bar scales whether the clock is on or not.
+    void chooseScheduleType(int scheduleType);
     void switchClockOnIfOff();
+    void setBellOffset(int seconds);
     // Shows the window in front of the others, restored if it was minimized.
     void comeToFront();
 
@@ -87,13 +94,14 @@ private:
     QWidget* createSurface();
     void createMenu();
 
-    void start();
+    void start(const WindowRun& run);
+    void followDate(std::chrono::sys_days date);
     void showPreviousDay();
     void showNextDay();
     void switchClockOn();
     void switchClockOff();
     void tellRunChanged();
-    void switchScheduleType(int scheduleType, TypeSwitchSound sound);
+    void switchScheduleType(int scheduleType);
     void fitOuterSizeToFrame();
     void placeWithinScreen();
     // The command, run through the failure reporting.
@@ -116,6 +124,7 @@ private:
     ClockFace clockFace_;
     DayEditor* dayEditor_;
     LessonClock* clock_;
+    std::chrono::sys_days followedDate_; // The date whose weekday the editor was last moved to.
     QMargins fittedFrame_; // The frame that the window's size was last fitted to; none at first.
     std::function<void()> runChanged_;
 };

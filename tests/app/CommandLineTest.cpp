@@ -38,6 +38,10 @@ void CommandLineTest::startsWithTheOptions_data() {
         << QStringList{"--clock-on", "--schedule-type", "1"} << StartOptions{1, true};
     QTest::newRow("one dash") << QStringList{"-clock-on"} << StartOptions{{}, true};
     QTest::newRow("folder, as given") << QStringList{"--folder", "."} << StartOptions{{}, false, "."};
+    QTest::newRow("bell behind, by its own word")
+        << QStringList{"--bell-offset", "-25"} << StartOptions{{}, false, {}, -25};
+    QTest::newRow("bell ahead by the most, with =")
+        << QStringList{"--bell-offset=3600"} << StartOptions{{}, false, {}, 3600};
 }
 
 void CommandLineTest::startsWithTheOptions() {
@@ -57,7 +61,7 @@ void CommandLineTest::answersWithoutStarting_data() {
     QTest::addColumn<QString>("firstLine");
 
     const QString help =
-        QStringLiteral("Використання: urokolad [--clock-on] [--schedule-type N] [--folder ТЕКА]");
+        QStringLiteral("Використання: urokolad [--clock-on] [--schedule-type N] [--bell-offset СЕКУНДИ]");
     QTest::newRow("help") << QStringList{"--help"} << 0 << help;
     QTest::newRow("short help, beside an option") << QStringList{"--clock-on", "-h"} << 0 << help;
     QTest::newRow("version") << QStringList{"--version"} << 0
@@ -75,6 +79,14 @@ void CommandLineTest::answersWithoutStarting_data() {
     QTest::newRow("type missing")
         << QStringList{"--schedule-type"} << 2
         << QStringLiteral("urokolad: після «--schedule-type» треба вказати тип розкладу, від 1 до 3");
+    const QString wrongOffset =
+        QStringLiteral("urokolad: зсув дзвінка має бути цілим числом секунд від -3600 до 3600, а не «%1»");
+    QTest::newRow("offset past an hour") << QStringList{"--bell-offset", "-3601"} << 2 << wrongOffset.arg("-3601");
+    QTest::newRow("offset not whole") << QStringList{"--bell-offset=1.5"} << 2 << wrongOffset.arg("1.5");
+    QTest::newRow("offset with a plus") << QStringList{"--bell-offset=+20"} << 2 << wrongOffset.arg("+20");
+    QTest::newRow("offset missing")
+        << QStringList{"--clock-on", "--bell-offset"} << 2
+        << QStringLiteral("urokolad: після «--bell-offset» треба вказати зсув у секундах, від -3600 до 3600");
     QTest::newRow("folder missing") << QStringList{"--folder"} << 2
                                     << QStringLiteral("urokolad: після «--folder» треба вказати теку");
     QTest::newRow("folder not there")
@@ -110,7 +122,7 @@ void CommandLineTest::theWordsOfTheOptionsGiveThemBack() {
     const QString folder = root.filePath(QStringLiteral("Розклад школи"));
     QVERIFY(QDir().mkpath(folder));
     for (const StartOptions& options :
-         {StartOptions{}, StartOptions{2, true, folder}, StartOptions{3, false}}) {
+         {StartOptions{}, StartOptions{2, true, folder}, StartOptions{3, false}, StartOptions{{}, true, {}, -40}}) {
         const auto parsed =
             ParseCommandLine(QStringList{QStringLiteral("urokolad")} + CommandLineWords(options));
 

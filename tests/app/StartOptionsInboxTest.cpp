@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start options carried out on the window through the one inbox: the command line's, which
-// switch the type silently, and a later start's, which switch it as the menu does and wait for an
-// open box to close.
+// Start options: the command line's, which the window's start-up carries out, and a later start's,
+// carried out through the one inbox as the menu's commands once an open box has closed.
 #include "app/StartOptionsInbox.h"
 
 #include "fixtures/WindowFixture.h"
@@ -20,14 +19,16 @@ class StartOptionsInboxTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
 private:
-    // Start options as the program's start posts them, to the window's inbox.
-    void Post(const StartOptions& options, StartOptionsFrom from) {
+    // A later start's options as the running copy posts them, to the window's inbox.
+    void Post(const StartOptions& options) {
         if (!inbox_) {
             inbox_ = std::make_unique<StartOptionsInbox>();
             inbox_->deliverTo(Window());
         }
-        inbox_->post(options, from);
+        inbox_->post(options);
     }
+    // Started with the command line's options, as the program starts the window.
+    void OpenWith(const WindowRun& run) { window_ = fakes_->OpenWindow(run); }
 
     std::unique_ptr<StartOptionsInbox> inbox_;
 
@@ -38,38 +39,67 @@ private slots:
         CloseWindow();
     }
 
-    void startOptionsChooseTheTypeSilentlyThenSwitchTheClockOn();
-    void theClockOnOptionAfterAMissingFileReportsItsFailingTickOnce();
+    void startOptionsChooseTheTypeSilentlyWithItsScales_data();
+    void startOptionsChooseTheTypeSilentlyWithItsScales();
+    void theClockOnOptionRingsUnderTheMissingDataBox();
     void handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHasClosed();
     void aHandedOverClockOnLeavesARunningClockAlone();
     void aClockOnOptionKeepsTheComputerAwakeAgain();
 };
 
-void StartOptionsInboxTest::startOptionsChooseTheTypeSilentlyThenSwitchTheClockOn() {
-    WriteScheduleFile(CompleteFile());
-    Open();
+// The command line's type is start-up's, silently, and its scales (the warning's minute with them)
+// are the type's own, whether the clock goes on with it or comes on later.
+void StartOptionsInboxTest::startOptionsChooseTheTypeSilentlyWithItsScales_data() {
+    QTest::addColumn<bool>("clockOnAtStart");
+    QTest::newRow("with the clock on") << true;
+    QTest::newRow("clock switched on later") << false;
+}
 
-    Post({2, true}, StartOptionsFrom::CommandLine);
+void StartOptionsInboxTest::startOptionsChooseTheTypeSilentlyWithItsScales() {
+    QFETCH(bool, clockOnAtStart);
+    WriteScheduleFile(CompleteFile([](TScheduleTable& table) {
+        for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
+            WriteSlot(table, 2, weekday, EndSlot(1), "8:40"); // Type 2's first lesson lasts 40 minutes.
+        }
+    }));
+    OpenWith({2, clockOnAtStart});
+    if (!clockOnAtStart) {
+        Post({{}, true});
+    }
 
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Класна година"));
+    QCOMPARE(Bar("ProgressBar2")->scale(), 40);
     QVERIFY(Timer()->isActive());
     QVERIFY(fakes_->sounds.played.isEmpty());
+    fakes_->clock.timeOfDay = TimeOfDay(8, 30);
+    Tick();
+    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("notify.wav")});
     QVERIFY(fakes_->boxes.errors.isEmpty());
 }
 
-// Switched on by the command line over an empty editor, the clock fails at its ticks as it does
-// when the user switches it on by hand: one box, not one a second.
-void StartOptionsInboxTest::theClockOnOptionAfterAMissingFileReportsItsFailingTickOnce() {
-    Open();
+// With the command line's clock and no schedule file yet, the clock is on before the missing-data
+// box comes up and ticks under it; the file, once it arrives, rings with the box still open. The
+// ticks over the empty editor fail as they do when the user switches the clock on by hand: one
+// box, not one a second.
+void StartOptionsInboxTest::theClockOnOptionRingsUnderTheMissingDataBox() {
+    fakes_->clock.timeOfDay = TimeOfDay(8, 34, 58);
+    QStringList underTheBox;
+    fakes_->boxes.whileInformationBoxOpen = [&] {
+        Tick();
+        Tick();
+        WriteScheduleFile(CompleteFile());
+        QVERIFY(Window().followScheduleFile({true, CompleteFile().toStdString()}));
+        Tick();
+        underTheBox = fakes_->sounds.played;
+    };
+    window_ = fakes_->MakeWindow();
+    Window().startUp({1, true});
+
     QCOMPARE(fakes_->boxes.information, QStringList{MissingMessage});
-
-    Post({{}, true}, StartOptionsFrom::CommandLine);
-    Tick();
-    Tick();
-
-    QVERIFY(Timer()->isActive());
+    QCOMPARE(underTheBox, QStringList{QStringLiteral("notify.wav")});
     QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
+    QVERIFY(Timer()->isActive());
 }
 
 // A later start's options: the type is chosen as from the menu, with its sound, and the clock goes
@@ -81,7 +111,7 @@ void StartOptionsInboxTest::handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHas
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
 
-    Post({3, true}, StartOptionsFrom::LaterStart);
+    Post({3, true});
     QCoreApplication::processEvents();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
     QVERIFY(!Timer()->isActive());
@@ -94,11 +124,10 @@ void StartOptionsInboxTest::handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHas
 
 void StartOptionsInboxTest::aHandedOverClockOnLeavesARunningClockAlone() {
     WriteScheduleFile(CompleteFile());
-    Open();
-    Post({{}, true}, StartOptionsFrom::CommandLine);
+    OpenWith({1, true});
 
-    Post({{}, true}, StartOptionsFrom::LaterStart);
-    Post({}, StartOptionsFrom::LaterStart);
+    Post({{}, true});
+    Post({});
 
     QCOMPARE(fakes_->sleep.keepAwakeCalls, 1);
     QVERIFY(fakes_->sounds.played.isEmpty());
@@ -112,7 +141,7 @@ void StartOptionsInboxTest::aClockOnOptionKeepsTheComputerAwakeAgain() {
     Action("N3")->trigger();
     QVERIFY(!fakes_->sleep.awake);
 
-    Post({{}, true}, StartOptionsFrom::CommandLine);
+    Post({{}, true});
     QVERIFY(fakes_->sleep.awake);
     QCOMPARE(fakes_->sleep.keepAwakeCalls, 2);
 }

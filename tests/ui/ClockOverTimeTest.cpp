@@ -32,9 +32,8 @@ using testing::ExampleDay;
 constexpr std::int64_t MillisecondsPerSecond = 1000;
 constexpr std::int64_t SecondsPerDay = MillisecondsPerDay / MillisecondsPerSecond;
 
-// Monday to Sunday in the weekday numbering 1 = Sunday ... 7 = Saturday.
-constexpr std::array<int, 7> WeekFromMonday = {2, 3, 4, 5, 6, 7, 1};
 constexpr std::array<const char*, 7> WeekdayAbbreviations = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+constexpr std::size_t SchoolDays = 5;
 
 QString TimeText(std::int64_t milliseconds) {
     return QStringLiteral("%1:%2:%3.%4")
@@ -128,7 +127,7 @@ private slots:
     void init() {
         fakes_ = std::make_unique<testing::WindowFakes>();
         fakes_->clock.timeOfDay = 0;
-        fakes_->clock.weekday = WeekFromMonday.front();
+        fakes_->clock.date = testing::DateOnWeekday(2);
     }
     void cleanup() { window_.reset(); }
 
@@ -166,8 +165,9 @@ void ClockOverTimeTest::aWeekOfTicksWarnsOncePerLessonAfterABreak_data() {
                          At(12, 55, 0, 250), At(13, 50, 0, 250), At(14, 45, 0, 250)};
 }
 
-// From Monday 0:00 to Sunday 24:00, once a second, with the day in the editor all week long: the
-// clock looks at neither the date nor the weekday.
+// From Monday 0:00 to Sunday 24:00, once a second, with the same day on every weekday of the file:
+// each school day warns as its rows say; every new date starts with an empty clock, which ticks
+// outside the day then leave alone; Saturday and Sunday show nothing and ring nothing.
 void ClockOverTimeTest::aWeekOfTicksWarnsOncePerLessonAfterABreak() {
     QFETCH(TDaySheet, day);
     QFETCH(int, tickPhase);
@@ -176,13 +176,17 @@ void ClockOverTimeTest::aWeekOfTicksWarnsOncePerLessonAfterABreak() {
     const std::int64_t dayStart = MillisecondsOfText(day.Rows.front().StartText);
     const std::int64_t dayEnd = MillisecondsOfText(day.Rows.back().EndText);
 
+    const ShownClock nothing{QString(), QString(), 0, 0};
     QStringList expectedWarnings;
     QStringList warnings;
     int outsideTicksThatWrote = 0;
-    for (std::size_t weekday = 0; weekday < WeekFromMonday.size(); ++weekday) {
-        fakes_->clock.weekday = WeekFromMonday[weekday];
-        const QString dayName = QString::fromLatin1(WeekdayAbbreviations[weekday]);
-        for (const qint64 time : warningTimes) {
+    int newDaysNotEmpty = 0;
+    int weekendTicksThatShowed = 0;
+    for (std::size_t day = 0; day < WeekdayAbbreviations.size(); ++day) {
+        fakes_->clock.date = testing::DateOnWeekday(2) + std::chrono::days(day);
+        const QString dayName = QString::fromLatin1(WeekdayAbbreviations[day]);
+        const bool schoolDay = day < SchoolDays;
+        for (const qint64 time : schoolDay ? warningTimes : QList<qint64>()) {
             expectedWarnings << dayName + QLatin1Char(' ') + TimeText(time);
         }
         for (std::int64_t second = 0; second < SecondsPerDay; ++second) {
@@ -192,12 +196,19 @@ void ClockOverTimeTest::aWeekOfTicksWarnsOncePerLessonAfterABreak() {
                 warnings << dayName + QLatin1Char(' ') + TimeText(now);
             }
             const bool outsideTheDay = now <= dayStart || now >= dayEnd;
-            outsideTicksThatWrote += outsideTheDay && !(Shown() == before) ? 1 : 0;
+            if (second == 0) {
+                newDaysNotEmpty += Shown() == nothing ? 0 : 1;
+            } else if (outsideTheDay && !(Shown() == before)) {
+                ++outsideTicksThatWrote;
+            }
+            weekendTicksThatShowed += !schoolDay && !(Shown() == nothing) ? 1 : 0;
         }
     }
 
     QCOMPARE(warnings, expectedWarnings);
     QCOMPARE(outsideTicksThatWrote, 0);
+    QCOMPARE(newDaysNotEmpty, 0);
+    QCOMPARE(weekendTicksThatShowed, 0);
     QVERIFY(fakes_->boxes.errors.isEmpty());
 }
 

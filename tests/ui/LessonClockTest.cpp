@@ -66,7 +66,13 @@ private:
         RecordingClockView view;
         FailureReporter failures{boxes};
         TDaySheet shownDay = ExampleDay();
-        LessonClock clock{nullptr, {sounds, sleep, wallClock}, view, failures, [this] { return shownDay; }};
+        std::vector<std::chrono::sys_days> datesFollowed;
+        LessonClock clock{nullptr,
+                          {sounds, sleep, wallClock},
+                          view,
+                          failures,
+                          {[this] { return shownDay; },
+                           [this](std::chrono::sys_days date) { datesFollowed.push_back(date); }}};
     };
 
     void SetTime(int hours, int minutes, int seconds = 0, int milliseconds = 0) {

@@ -283,13 +283,13 @@ void MainWindowTest::startUp() {
 void MainWindowTest::startUpOnAWeekendShowsMonday() {
     WriteScheduleFile(
         CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 4, NameSlot(1), "Серединна"); }));
-    fakes_->clock.weekday = 7;
+    fakes_->clock.date = testing::DateOnWeekday(7);
     Open();
     QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Понеділок"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Математика")); // Monday's rows, not Wednesday's.
 
     window_.reset();
-    fakes_->clock.weekday = 4;
+    fakes_->clock.date = testing::DateOnWeekday(4);
     Open();
     QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Серерда"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Серединна"));
@@ -459,8 +459,8 @@ void MainWindowTest::switchingOnDoesNotRestartARunningClock() {
 // again on the whole seconds when a tick came early or late.
 void MainWindowTest::theTicksKeepToTheWallClocksWholeSeconds() {
     WriteScheduleFile(CompleteFile());
-    fakes_->clock.timeOfDay = TimeOfDay(8, 34, 59, 300);
     Open();
+    fakes_->clock.timeOfDay = TimeOfDay(8, 34, 59, 300); // Start-up has read the clock for its day.
     Action("N2")->trigger();
     QCOMPARE(Timer()->interval(), 705);
 
@@ -517,16 +517,17 @@ void MainWindowTest::everySwitchOfTheClockOrTheTypeIsTold() {
     QStringList told;
     Window().setRunChangedHandler([&] {
         const WindowRun run = Window().run();
-        told << QStringLiteral("%1 %2").arg(run.scheduleType).arg(run.clockOn ? "on" : "off");
+        told << QStringLiteral("%1 %2 %3").arg(run.scheduleType).arg(run.clockOn ? "on" : "off").arg(run.bellOffset);
     });
 
     Action("N2")->trigger();
     Action("N21")->trigger();
     Action("N3")->trigger();
-    Window().chooseScheduleType(3, TypeSwitchSound::Silent);
+    Window().chooseScheduleType(3);
     Window().switchClockOnIfOff();
+    Window().setBellOffset(-25);
 
-    QCOMPARE(told, (QStringList{"1 on", "2 on", "2 off", "3 off", "3 on"}));
+    QCOMPARE(told, (QStringList{"1 on 0", "2 on 0", "2 off 0", "3 off 0", "3 on 0", "3 on -25"}));
 }
 
 void MainWindowTest::theProgramIconHasEverySize() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the local time of day and today's weekday from a POSIX system's clock.
+// Reading the local date and time of day from a POSIX system's clock.
 #include "clock/TimeOfDay.h"
 
 #include <ctime>
@@ -27,16 +27,12 @@ LocalNow ReadLocalNow() {
 
 } // namespace
 
-double CurrentTimeOfDay() {
+TLocalTime CurrentLocalTime() {
     const LocalNow now = ReadLocalNow();
-    return TimeOfDay(now.calendar.tm_hour, now.calendar.tm_min, now.calendar.tm_sec, now.milliseconds);
-}
-
-int TodayWeekday() {
-    const std::tm& calendar = ReadLocalNow().calendar;
-    return WeekdayNumber(std::chrono::year{calendar.tm_year + 1900} /
-                         std::chrono::month{static_cast<unsigned>(calendar.tm_mon + 1)} /
-                         std::chrono::day{static_cast<unsigned>(calendar.tm_mday)});
+    const std::chrono::year_month_day date{std::chrono::year{now.calendar.tm_year + 1900},
+                                           std::chrono::month{static_cast<unsigned>(now.calendar.tm_mon + 1)},
+                                           std::chrono::day{static_cast<unsigned>(now.calendar.tm_mday)}};
+    return {date, TimeOfDay(now.calendar.tm_hour, now.calendar.tm_min, now.calendar.tm_sec, now.milliseconds)};
 }
 
 } // namespace urokolad

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the local time of day and today's weekday from the Windows clock. GetLocalTime applies
+// Reading the local date and time of day from the Windows clock. GetLocalTime applies
 // the zone and daylight saving as they stand at the moment of the call, so a change in the
 // system's settings reaches the next reading.
 #include "clock/TimeOfDay.h"
@@ -8,16 +8,12 @@
 
 namespace urokolad {
 
-double CurrentTimeOfDay() {
+TLocalTime CurrentLocalTime() {
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
-    return TimeOfDay(now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
-}
-
-int TodayWeekday() {
-    SYSTEMTIME now{};
-    ::GetLocalTime(&now);
-    return now.wDayOfWeek + 1; // Windows counts 0 = Sunday.
+    const std::chrono::year_month_day date{std::chrono::year{now.wYear}, std::chrono::month{now.wMonth},
+                                           std::chrono::day{now.wDay}};
+    return {date, TimeOfDay(now.wHour, now.wMinute, now.wSecond, now.wMilliseconds)};
 }
 
 } // namespace urokolad
