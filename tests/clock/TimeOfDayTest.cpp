@@ -33,5 +33,45 @@ INSTANTIATE_TEST_SUITE_P(Table, WeekdayNumberOf,
                                            WeekdayCase{"Saturday", 2024y / January / 6, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ShiftCase {
+    const char* name;
+    TLocalTime reading;
+    int offsetSeconds;
+    TLocalTime shifted;
+
+    friend void PrintTo(const ShiftCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ShiftedByOffset : public ::testing::TestWithParam<ShiftCase> {};
+
+TEST_P(ShiftedByOffset, MovesTheTimeAndTheDateTogether) {
+    EXPECT_EQ(ShiftedBy(GetParam().reading, seconds(GetParam().offsetSeconds)), GetParam().shifted);
+}
+
+constexpr sys_days Monday = 2026y / November / 2;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShiftedByOffset,
+    ::testing::Values(ShiftCase{"None", {Monday, TimeOfDay(8, 35)}, 0, {Monday, TimeOfDay(8, 35)}},
+                      ShiftCase{"AheadWithinTheDay", {Monday, TimeOfDay(8, 34, 40)}, 20, {Monday, TimeOfDay(8, 35)}},
+                      ShiftCase{"BehindKeepsTheMilliseconds",
+                                {Monday, TimeOfDay(8, 35, 0, 250)},
+                                -30,
+                                {Monday, TimeOfDay(8, 34, 30, 250)}},
+                      ShiftCase{"AheadPastMidnight",
+                                {Monday, TimeOfDay(23, 59, 50)},
+                                20,
+                                {Monday + days(1), TimeOfDay(0, 0, 10)}},
+                      ShiftCase{"AheadOntoMidnight", {Monday, TimeOfDay(23, 59, 40)}, 20, {Monday + days(1), 0}},
+                      ShiftCase{"BehindBeforeMidnight",
+                                {Monday, TimeOfDay(0, 0, 10)},
+                                -20,
+                                {Monday - days(1), TimeOfDay(23, 59, 50)}},
+                      ShiftCase{"TheMostBehindFromMidnight",
+                                {Monday, 0},
+                                -3600,
+                                {Monday - days(1), TimeOfDay(23, 0)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace urokolad

@@ -102,6 +102,8 @@ private slots:
     void theComputerIsKeptAwakeWhileTheClockIsOn();
     void switchingOffClearsTheLessonAndKeepsTheDayBar();
     void aTickLeftQueuedAfterSwitchingOffDoesNothing();
+    void eachTickHandsOverTheBellsDateAndRestsAtTheWeekend_data();
+    void eachTickHandsOverTheBellsDateAndRestsAtTheWeekend();
 };
 
 // The example day's first lesson is 45 minutes long, so the warning falls due in each lesson's
@@ -116,6 +118,9 @@ void LessonClockTest::theWarningSoundsOncePerLessonAtItsMinute_data() {
     QTest::newRow("a minute later, no second warning") << QStringList{"8:35", "8:36"} << 1;
     QTest::newRow("the next lesson's, armed by the break") << QStringList{"8:35", "8:50", "9:30"} << 2;
     QTest::newRow("again once armed as at start-up") << QStringList{"8:35", "arm", "8:35:30"} << 2;
+    QTest::newRow("not late, after a wake past its minute") << QStringList{"8:20", "8:36"} << 0;
+    QTest::newRow("once, with the clock stepped back over it")
+        << QStringList{"8:35", "8:34:30", "8:35", "8:35:30"} << 1;
 }
 
 void LessonClockTest::theWarningSoundsOncePerLessonAtItsMinute() {
@@ -264,6 +269,47 @@ void LessonClockTest::aTickLeftQueuedAfterSwitchingOffDoesNothing() {
     QVERIFY(!under_->sleep.awake);
     QCOMPARE(under_->view.displays.size(), shownBefore);
     QVERIFY(under_->sounds.played.isEmpty());
+}
+
+} // namespace urokolad
+
+
+namespace urokolad {
+
+void LessonClockTest::eachTickHandsOverTheBellsDateAndRestsAtTheWeekend_data() {
+    QTest::addColumn<int>("weekday"); // The computer's.
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("bellsWeekday");
+    QTest::addColumn<bool>("rings");
+
+    QTest::newRow("Friday") << 6 << "8:35" << 0 << 6 << true;
+    QTest::newRow("Saturday") << 7 << "8:35" << 0 << 7 << false;
+    QTest::newRow("Sunday") << 1 << "8:35" << 0 << 1 << false;
+    QTest::newRow("Friday by a bell ahead") << 6 << "8:34:40" << 20 << 6 << true;
+    QTest::newRow("Saturday by a bell ahead") << 6 << "23:59:50" << 20 << 7 << false;
+}
+
+// The weekend tick shows nothing at all, whatever the day shown, so that nobody reads a lesson
+// into an empty school.
+void LessonClockTest::eachTickHandsOverTheBellsDateAndRestsAtTheWeekend() {
+    QFETCH(int, weekday);
+    QFETCH(QString, time);
+    QFETCH(int, offset);
+    QFETCH(int, bellsWeekday);
+    QFETCH(bool, rings);
+    under_->clock.SetBellOffset(std::chrono::seconds(offset));
+    under_->wallClock.date = testing::DateOnWeekday(weekday);
+    under_->wallClock.timeOfDay = ParseTimeText(time.toStdString());
+
+    Tick();
+
+    QCOMPARE(under_->datesFollowed.size(), std::size_t{1});
+    QCOMPARE(WeekdayNumber(under_->datesFollowed.front()), bellsWeekday);
+    QCOMPARE(under_->sounds.played.size(), rings ? 1 : 0);
+    if (!rings) {
+        QCOMPARE(LastShown(), QStringLiteral("0 |  | 0 | "));
+    }
 }
 
 } // namespace urokolad
