@@ -57,7 +57,8 @@ CommandLineAnswer ParseFault(const QCommandLineParser& parser, const QStringList
         return Wrong(QStringLiteral("після «--folder» треба вказати теку"));
     }
     if (arguments.last().endsWith(QStringLiteral("-bell-offset"))) {
-        return Wrong(QStringLiteral("після «--bell-offset» треба вказати зсув у секундах, від -3600 до 3600"));
+        return Wrong(QStringLiteral("після «--bell-offset» треба вказати зсув у секундах, від -%1 до %1")
+                         .arg(MostBellOffset));
     }
     return Wrong(QStringLiteral("після «--schedule-type» треба вказати тип розкладу, від 1 до 3"));
 }
@@ -104,14 +105,15 @@ std::variant<StartOptions, CommandLineAnswer> ParseCommandLine(const QStringList
     if (parser.isSet(scheduleType)) {
         options.scheduleType = WholeNumberWithin(parser.value(scheduleType), 1, 3);
         if (!options.scheduleType) {
-            return Wrong(
-                QStringLiteral("тип розкладу має бути від 1 до 3, а не «%1»").arg(parser.value(scheduleType)));
+            return Wrong(QStringLiteral("тип розкладу має бути від 1 до 3, а не «%1»")
+                             .arg(parser.value(scheduleType)));
         }
     }
     if (parser.isSet(bellOffset)) {
         options.bellOffset = WholeNumberWithin(parser.value(bellOffset), -MostBellOffset, MostBellOffset);
         if (!options.bellOffset) {
-            return Wrong(QStringLiteral("зсув дзвінка має бути цілим числом секунд від -3600 до 3600, а не «%1»")
+            return Wrong(QStringLiteral("зсув дзвінка має бути цілим числом секунд від -%1 до %1, а не «%2»")
+                             .arg(MostBellOffset)
                              .arg(parser.value(bellOffset)));
         }
     }

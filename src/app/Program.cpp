@@ -70,9 +70,9 @@ Program::Program(QApplication& application)
 // schedule is the data.txt of the folder that this one runs in.
 void Program::registerRestart() {
     const WindowRun run = mainWindow_.run();
-    restart_->StartAgainWith(CommandLineWords(
-        {run.scheduleType, run.clockOn, QDir::toNativeSeparators(QDir::currentPath()),
-         run.bellOffset != 0 ? std::optional(run.bellOffset) : std::nullopt}));
+    restart_->StartAgainWith(
+        CommandLineWords({run.scheduleType, run.clockOn, QDir::toNativeSeparators(QDir::currentPath()),
+                          run.bellOffset != 0 ? std::optional(run.bellOffset) : std::nullopt}));
 }
 
 // The file calls are the system's own, which hold nothing between calls, so the watch's thread

@@ -3,8 +3,8 @@
 // the restart after an upgrade, the clock, the main window and the watch on the schedule file, made
 // in the order of start-up. The watch begins as soon as the window is made, before the window's
 // start-up, whose boxes come up alone, before the window is shown: it hands the window what someone
-// else saves in the file, also while such a box waits for its answer. The restart is registered with the window's run, and again at each
-// change of it.
+// else saves in the file, also while such a box waits for its answer. The restart is registered
+// with the window's run, and again at each change of it.
 #pragma once
 
 #include "system/FileWatch.h"

@@ -2,8 +2,8 @@
 // The program's start, from the command line to the end of the message loop: what the command line
 // asks for, the folder to run in, the one running copy for the schedule file, the program's single
 // instances, the window's start-up with the command line's options, later starts' options carried
-// out, the window shown. Closing the window ends the program
-// at once; nothing is asked and nothing is saved.
+// out, the window shown. Closing the window ends the program at once; nothing is asked and nothing
+// is saved.
 #pragma once
 
 #include <QApplication>

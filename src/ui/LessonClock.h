@@ -99,7 +99,7 @@ private:
     LessonClockView& view_;
     FailureReporter& failures_;
     ShownDayLink shownDay_;
-    QTimer* timer_; // A child, where tests and scripts find it by its name.
+    QTimer* timer_;    // A child, where tests and scripts find it by its name.
     QTimer* dateLook_; // Runs while the clock is off.
     std::chrono::seconds bellOffset_{0};
     TTickPacer pacer_;

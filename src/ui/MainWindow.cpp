@@ -35,7 +35,8 @@ MainWindow::MainWindow(WindowServices services)
     : services_(std::move(services)), failures_(services_.boxes),
       editor_(*this, services_.files, services_.scheduleFilePath), surface_(createSurface()),
       clockFace_(surface_), dayEditor_(new DayEditor(surface_)),
-      clock_(new LessonClock(this, {services_.sounds, services_.sleep, services_.clock}, clockFace_, failures_,
+      clock_(new LessonClock(this, {services_.sounds, services_.sleep, services_.clock}, clockFace_,
+                             failures_,
                              {[this] { return dayEditor_->daySheet(); },
                               [this](std::chrono::sys_days date) { followDate(date); }})) {
     setObjectName(QStringLiteral("Form1"));

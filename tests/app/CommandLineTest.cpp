@@ -81,7 +81,8 @@ void CommandLineTest::answersWithoutStarting_data() {
         << QStringLiteral("urokolad: після «--schedule-type» треба вказати тип розкладу, від 1 до 3");
     const QString wrongOffset =
         QStringLiteral("urokolad: зсув дзвінка має бути цілим числом секунд від -3600 до 3600, а не «%1»");
-    QTest::newRow("offset past an hour") << QStringList{"--bell-offset", "-3601"} << 2 << wrongOffset.arg("-3601");
+    QTest::newRow("offset past an hour")
+        << QStringList{"--bell-offset", "-3601"} << 2 << wrongOffset.arg("-3601");
     QTest::newRow("offset not whole") << QStringList{"--bell-offset=1.5"} << 2 << wrongOffset.arg("1.5");
     QTest::newRow("offset with a plus") << QStringList{"--bell-offset=+20"} << 2 << wrongOffset.arg("+20");
     QTest::newRow("offset missing")
@@ -121,8 +122,8 @@ void CommandLineTest::theWordsOfTheOptionsGiveThemBack() {
     const QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("Розклад школи"));
     QVERIFY(QDir().mkpath(folder));
-    for (const StartOptions& options :
-         {StartOptions{}, StartOptions{2, true, folder}, StartOptions{3, false}, StartOptions{{}, true, {}, -40}}) {
+    for (const StartOptions& options : {StartOptions{}, StartOptions{2, true, folder}, StartOptions{3, false},
+                                        StartOptions{{}, true, {}, -40}}) {
         const auto parsed =
             ParseCommandLine(QStringList{QStringLiteral("urokolad")} + CommandLineWords(options));
 

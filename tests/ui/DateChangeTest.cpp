@@ -25,13 +25,16 @@ constexpr std::array<const char*, 5> FirstLessonEnds = {"8:45", "8:50", "8:40", 
 QByteArray WeekOfOwnFirstLessons() {
     return CompleteFile([](TScheduleTable& table) {
         for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
-            WriteSlot(table, 1, weekday, EndSlot(1), FirstLessonEnds.at(static_cast<std::size_t>(weekday - 2)));
+            WriteSlot(table, 1, weekday, EndSlot(1),
+                      FirstLessonEnds.at(static_cast<std::size_t>(weekday - 2)));
         }
     });
 }
 
 // The day so many days after Monday 2 November 2026: 5 is a Saturday, 7 the Monday after.
-std::chrono::sys_days Day(int daysAfterMonday) { return DateOnWeekday(2) + std::chrono::days(daysAfterMonday); }
+std::chrono::sys_days Day(int daysAfterMonday) {
+    return DateOnWeekday(2) + std::chrono::days(daysAfterMonday);
+}
 
 qint64 At(int hours, int minutes, int seconds = 0) { return MillisecondsOf(hours, minutes, seconds, 0); }
 
@@ -89,10 +92,10 @@ void DateChangeTest::theShownDayFollowsTheDate_data() {
         << 0 << At(23, 59, 59) << 1 << At(0, 0) << true << "Вівторок" << 50 << QList<qint64>{At(8, 40)};
     QTest::newRow("Friday to Saturday: Monday shown, nothing rung")
         << 4 << At(23, 59, 59) << 5 << At(0, 0) << true << "Понеділок" << 45 << QList<qint64>{};
-    QTest::newRow("Sunday to Monday") << 6 << At(23, 59, 59) << 7 << At(0, 0) << true << "Понеділок" << 45
-                                      << QList<qint64>{At(8, 35)};
-    QTest::newRow("a wake days later") << 1 << At(15, 0) << 4 << At(8, 20) << true << "Пя'тниця" << 35
-                                       << QList<qint64>{At(8, 25)};
+    QTest::newRow("Sunday to Monday")
+        << 6 << At(23, 59, 59) << 7 << At(0, 0) << true << "Понеділок" << 45 << QList<qint64>{At(8, 35)};
+    QTest::newRow("a wake days later")
+        << 1 << At(15, 0) << 4 << At(8, 20) << true << "Пя'тниця" << 35 << QList<qint64>{At(8, 25)};
     QTest::newRow("a step back over midnight")
         << 2 << At(0, 0, 5) << 1 << At(23, 59, 59) << true << "Вівторок" << 50 << QList<qint64>{At(8, 40)};
     QTest::newRow("clock off: the date looked at every few seconds")
@@ -180,13 +183,14 @@ void DateChangeTest::theBellOffsetMovesTheTimeAndTheDate_data() {
 
     // Monday's warning minute is 8:35 by the bell.
     QTest::newRow("bell ahead") << 20 << 0 << At(7, 0) << "Понеділок"
-                                << QList<qint64>{At(8, 34, 39), At(8, 34, 40)} << QList<qint64>{At(8, 34, 40)};
+                                << QList<qint64>{At(8, 34, 39), At(8, 34, 40)}
+                                << QList<qint64>{At(8, 34, 40)};
     QTest::newRow("bell behind") << -30 << 0 << At(7, 0) << "Понеділок"
                                  << QList<qint64>{At(8, 35, 10), At(8, 35, 29), At(8, 35, 30)}
                                  << QList<qint64>{At(8, 35, 30)};
     // Ten seconds before the computer's midnight it is Tuesday by the bell.
-    QTest::newRow("ahead, past midnight")
-        << 20 << 0 << At(23, 59, 50) << "Вівторок" << QList<qint64>{At(8, 39, 40)} << QList<qint64>{At(8, 39, 40)};
+    QTest::newRow("ahead, past midnight") << 20 << 0 << At(23, 59, 50) << "Вівторок"
+                                          << QList<qint64>{At(8, 39, 40)} << QList<qint64>{At(8, 39, 40)};
     // Ten seconds after it, it is still Friday by the bell, and then Saturday rings nothing.
     QTest::newRow("behind, before midnight")
         << -20 << 5 << At(0, 0, 10) << "Пя'тниця" << QList<qint64>{At(8, 35, 20)} << QList<qint64>{};

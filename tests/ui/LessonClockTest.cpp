@@ -273,7 +273,6 @@ void LessonClockTest::aTickLeftQueuedAfterSwitchingOffDoesNothing() {
 
 } // namespace urokolad
 
-
 namespace urokolad {
 
 void LessonClockTest::eachTickHandsOverTheBellsDateAndRestsAtTheWeekend_data() {

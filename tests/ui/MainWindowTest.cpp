@@ -352,8 +352,8 @@ void MainWindowTest::aDoubleClickStepsOnce() {
          {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, centre, Find<PictureButton>("img1")->mapToGlobal(centre.toPoint()), Qt::LeftButton,
-                          held, Qt::NoModifier);
+        QMouseEvent event(type, centre, Find<PictureButton>("img1")->mapToGlobal(centre.toPoint()),
+                          Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(Find<PictureButton>("img1"), &event);
     }
 
@@ -517,7 +517,10 @@ void MainWindowTest::everySwitchOfTheClockOrTheTypeIsTold() {
     QStringList told;
     Window().setRunChangedHandler([&] {
         const WindowRun run = Window().run();
-        told << QStringLiteral("%1 %2 %3").arg(run.scheduleType).arg(run.clockOn ? "on" : "off").arg(run.bellOffset);
+        told << QStringLiteral("%1 %2 %3")
+                    .arg(run.scheduleType)
+                    .arg(run.clockOn ? "on" : "off")
+                    .arg(run.bellOffset);
     });
 
     Action("N2")->trigger();

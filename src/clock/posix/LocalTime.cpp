@@ -32,7 +32,8 @@ TLocalTime CurrentLocalTime() {
     const std::chrono::year_month_day date{std::chrono::year{now.calendar.tm_year + 1900},
                                            std::chrono::month{static_cast<unsigned>(now.calendar.tm_mon + 1)},
                                            std::chrono::day{static_cast<unsigned>(now.calendar.tm_mday)}};
-    return {date, TimeOfDay(now.calendar.tm_hour, now.calendar.tm_min, now.calendar.tm_sec, now.milliseconds)};
+    return {date,
+            TimeOfDay(now.calendar.tm_hour, now.calendar.tm_min, now.calendar.tm_sec, now.milliseconds)};
 }
 
 } // namespace urokolad
