@@ -66,6 +66,8 @@ void RunningCopyTest::messagesCarryTheOptions_data() {
     QTest::newRow("none") << OptionsMessage({}) << std::optional(StartOptions{});
     QTest::newRow("clock on") << OptionsMessage({{}, true}) << std::optional(StartOptions{{}, true});
     QTest::newRow("type 3, clock on") << OptionsMessage({3, true}) << std::optional(StartOptions{3, true});
+    QTest::newRow("bell behind") << OptionsMessage({{}, false, {}, -45})
+                                 << std::optional(StartOptions{{}, false, {}, -45});
     QTest::newRow("type out of range") << QByteArray("--schedule-type 4\n") << std::optional<StartOptions>();
     QTest::newRow("help asks for no start") << QByteArray("--help\n") << std::optional<StartOptions>();
     QTest::newRow("words of no option") << QByteArray("rm -rf /\n") << std::optional<StartOptions>();

@@ -102,8 +102,8 @@ void StartOptionsInboxTest::theClockOnOptionRingsUnderTheMissingDataBox() {
     QVERIFY(Timer()->isActive());
 }
 
-// A later start's options: the type is chosen as from the menu, with its sound, and the clock goes
-// on, but not while a box waits for its answer.
+// A later start's options: the bell offset is taken, the type is chosen as from the menu, with its
+// sound, and the clock goes on, but not while a box waits for its answer.
 void StartOptionsInboxTest::handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHasClosed() {
     WriteScheduleFile(CompleteFile());
     Open();
@@ -111,7 +111,7 @@ void StartOptionsInboxTest::handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHas
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
 
-    Post({3, true});
+    Post({3, true, {}, 15});
     QCoreApplication::processEvents();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
     QVERIFY(!Timer()->isActive());
@@ -119,6 +119,7 @@ void StartOptionsInboxTest::handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHas
     box.reset();
     QTRY_VERIFY(Timer()->isActive());
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 3"));
+    QCOMPARE(Window().run().bellOffset, 15);
     QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("newemail.wav")});
 }
 
