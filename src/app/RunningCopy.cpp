@@ -10,12 +10,6 @@
 
 namespace urokolad {
 
-void RunningCopy::Receive(const QByteArray& message) {
-    if (const std::optional<StartOptions> options = ReadOptionsMessage(message)) {
-        receiver_(*options);
-    }
-}
-
 // A file that does not exist yet is resolved by its folder, which does.
 QString CopyName(const QString& scheduleFilePath) {
     const QFileInfo file(QDir::current(), scheduleFilePath);

@@ -36,8 +36,8 @@ public:
     virtual ~RunningCopy() = default;
 
 protected:
-    // A message from a later start; one that is not a message of this program is dropped.
-    void Receive(const QByteArray& message);
+    // The options of a later start, once its message has been read and answered.
+    void Receive(const StartOptions& options) { receiver_(options); }
 
 private:
     OptionsReceiver receiver_;
@@ -55,7 +55,9 @@ constexpr int MaxMessageSize = 256;
 QByteArray OptionsMessage(const StartOptions& options);
 std::optional<StartOptions> ReadOptionsMessage(const QByteArray& message);
 
-// The answer that tells a later start its message was taken.
+// The answer that tells a later start its message was taken. It is given only once the message has
+// been read as a start's: one that is not is let go unanswered, so that its sender never reports a
+// hand-over that did not happen.
 inline const QByteArray TakenAnswer = QByteArrayLiteral("ok\n");
 
 // Becomes the running copy under the name, taking over a name left by a copy that ended without

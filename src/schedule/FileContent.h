@@ -21,14 +21,17 @@ class FileCalls;
 std::optional<std::size_t> ReadFileStart(FileCalls& files, const std::string& path,
                                          std::span<char> destination);
 
-// Replaces the file's content with the given bytes, crash-safe wherever the folder allows it: a
-// crash or a failure at any moment leaves either the old file or the new one, whole. An existing
-// file keeps what it is (its permissions, and its owner where the system has one); a read-only one
-// is refused and left untouched. Where the folder refuses a replacement, the bytes are written over
-// the file itself instead, as a plain rewrite does.
+// Replaces the file's content with the given bytes, crash-safe wherever the folder allows it: the
+// bytes go to a temporary file of this save's own beside it, which then takes the file's name in
+// one rename, so a crash or a failure at any moment leaves either the old file or the new one,
+// whole, and two saves at once leave one of them whole. An existing file keeps what it is (its
+// permissions, and its owner where the system has one); a read-only one is refused and left
+// untouched. Where the folder refuses a replacement, the bytes are written over the file itself
+// instead, as a plain rewrite does; a failure part way through that writing can leave the file
+// part written, which is why it is only the way out.
 //
-// The path is UTF-8. Throws EInOutError; after a failure no temporary file is left, and a replaced
-// file is as it was.
+// The path is UTF-8. Throws EInOutError; after a failure this save's temporary file is gone, and a
+// file that was being replaced is as it was.
 void ReplaceFileContent(FileCalls& files, const std::string& path, std::span<const char> content);
 
 } // namespace urokolad

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system's faults as tables, one file of them per platform, for the bodies that both systems
-// share (FileFaultTest.cpp): the start-up's load and the save failing at each file call with the
-// system's own error numbers, and those numbers as the program reports them.
+// share (FileFaultTest.cpp, ScheduleFileTest.cpp): the start-up's load and the save failing at
+// each file call with the system's own error numbers, those numbers as the program reports them,
+// and the save's steps by what they do.
 #pragma once
 
 #include "FailingFileCalls.h"
@@ -47,6 +48,14 @@ struct SystemErrorCase {
     friend void PrintTo(const SystemErrorCase& c, std::ostream* out) { *out << c.name; }
 };
 
+// The save's steps by what they do, in the platform's own calls.
+struct SaveSteps {
+    Step write;   // The bytes into the temporary file.
+    Step rename;  // The temporary file over the target.
+    Step removal; // A file deleted.
+};
+
+SaveSteps StepsOfASave();
 std::vector<LoadFaultCase> LoadFaultCases();
 std::vector<SaveFaultCase> SaveFaultCases();
 std::vector<SystemErrorCase> SystemErrorCases();

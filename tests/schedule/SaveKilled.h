@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture of the tests that kill a saving process at random moments: after every kill,
 // "data.txt" must be one whole table that a save wrote, no older than the last one seen, with at
-// most one leftover temporary file beside it, which the next save clears.
+// most one more leftover temporary file beside it than before, all of which a later save clears
+// once they are old.
 #pragma once
 
 #include "NumberedTables.h"
 #include "ScheduleFolder.h"
 #include "schedule/ScheduleFile.h"
+#include "schedule/TemporaryFileNames.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,15 +41,21 @@ protected:
         const std::uint32_t saved = NumberOfWholeTable(ReadFile());
         EXPECT_GE(saved, leastSaved) << "a finished save was lost";
         lastSaved = saved;
-        const auto entries = FolderEntries();
-        EXPECT_TRUE(entries == std::vector<std::string>{"data.txt"} ||
-                    entries == (std::vector<std::string>{"data.txt", "data.txt.saving"}));
-        killsWithALeftover += entries.size() == 2 ? 1 : 0;
+        const std::vector<std::string> leftovers = Leftovers();
+        EXPECT_LE(leftovers.size(), leftovers_ + 1) << "one kill, one leftover at most";
+        killsWithALeftover += leftovers.size() > leftovers_ ? 1 : 0;
+        leftovers_ = leftovers.size();
     }
 
-    // The kills landed inside a save, not only between saves; the next save clears the leftover.
+    // The kills landed inside a save, not only between saves; once the leftovers are old, the next
+    // save clears them.
     void CheckTheNextSaveClearsUp() {
         EXPECT_GT(killsWithALeftover, 0);
+        for (const std::string& leftover : Leftovers()) {
+            const std::filesystem::path leftoverPath = folder / leftover;
+            std::filesystem::last_write_time(leftoverPath, std::filesystem::last_write_time(leftoverPath) -
+                                                               LeftoverAge - std::chrono::minutes(1));
+        }
         SaveScheduleFile(NumberedTable(lastSaved + 1), path, *files);
         EXPECT_EQ(NumberOfWholeTable(ReadFile()), lastSaved + 1);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
@@ -56,6 +65,18 @@ protected:
     int killsWithALeftover = 0;
 
 private:
+    // The folder's entries but "data.txt", each of which must be a save's temporary file.
+    std::vector<std::string> Leftovers() {
+        std::vector<std::string> leftovers;
+        for (const std::string& entry : FolderEntries()) {
+            if (entry != "data.txt") {
+                EXPECT_TRUE(IsTemporaryFileOf<char>(entry, "data.txt")) << entry;
+                leftovers.push_back(entry);
+            }
+        }
+        return leftovers;
+    }
+
     // Saves table 0 again a few times, over the file as the saver does, and gives how long the
     // quickest took: one slow save, such as one that waits for a network share, would stretch every
     // lifetime.
@@ -71,6 +92,7 @@ private:
 
     std::mt19937 random_{20261215}; // Fixed, so that a failure comes back on the next run.
     std::uniform_int_distribution<int> lifetimeMicroseconds_;
+    std::size_t leftovers_ = 0;
 };
 
 } // namespace urokolad::testing

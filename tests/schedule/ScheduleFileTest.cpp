@@ -4,6 +4,8 @@
 #include "schedule/ScheduleFile.h"
 
 #include "FailingFileCalls.h"
+#include "FaultCases.h"
+#include "NumberedTables.h"
 #include "ScheduleFolder.h"
 #include "fixtures/Days.h"
 #include "schedule/DaySheetOperations.h"
@@ -190,14 +192,60 @@ TEST_F(RefusedSave, AFailedSaveLeavesTheTableAsItWas) {
     EXPECT_EQ(BytesOf(editor->Table()), before);
 }
 
-TEST_F(ScheduleFile, ALeftoverOfASaveCutOffByACrashIsClearedByTheNextSave) {
+// Two saves of one file at once, as two staff saving in the same second, or one teacher signed in
+// twice, make them: the second runs whole while the first writes its bytes, or between its flush
+// and its rename. Each writes a temporary file of its own, so both go through, the file holds the
+// one renamed last, whole, and nothing is left beside it.
+TEST_F(ScheduleFile, TwoSavesAtOnceBothGoThroughWhole) {
+    const SaveSteps steps = StepsOfASave();
+    for (const Step meanwhile : {steps.write, steps.rename}) {
+        SaveScheduleFile(NumberedTable(0), path, *files);
+        FailingFileCalls firstSave(Step::None, 0);
+        firstSave.Before(meanwhile, [&] { SaveScheduleFile(NumberedTable(2), path, *files); });
+
+        SaveScheduleFile(NumberedTable(1), path, firstSave);
+
+        EXPECT_EQ(NumberOfWholeTable(ReadFile()), 1u);
+        EXPECT_EQ(firstSave.renames, 1) << "replaced whole, not written in place";
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+    }
+}
+
+// A save cut off by a crash leaves its temporary file behind. A later save clears such files once
+// they are old enough that no save can still be writing them, and only those: a younger one may be
+// another save's at work, and other files' are not the save's business.
+TEST_F(ScheduleFile, ALaterSaveClearsOldLeftoversOfTheFileOnly) {
     WriteFile(Pattern(FileSize, 9));
-    std::ofstream(folder / "data.txt.saving", std::ios::binary) << "half a sa";
+    const auto leave = [&](const std::string& name, std::chrono::minutes age) {
+        std::ofstream(folder / name, std::ios::binary) << "half a sa";
+        fs::last_write_time(folder / name, fs::last_write_time(folder / name) - age);
+    };
+    using namespace std::chrono_literals;
+    leave("data.txt.saving", 11min); // An earlier version's name.
+    leave("data.txt.school-pc-4242-0badf00d.saving", 11min);
+    leave("data.txt.school-pc-4243-0badf00e.saving", 9min);
+    leave("week.bin.school-pc-4242-0badf00d.saving", 60min);
 
     SaveScheduleFile(table, path, *files);
 
     EXPECT_EQ(ReadFile(), BytesOf(table));
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+    EXPECT_EQ(FolderEntries(),
+              (std::vector<std::string>{"data.txt", "data.txt.school-pc-4243-0badf00e.saving",
+                                        "week.bin.school-pc-4242-0badf00d.saving"}));
+}
+
+// One that cannot be removed (another account's, say) stops no save from replacing the file whole.
+TEST_F(ScheduleFile, ALeftoverThatCannotBeRemovedStopsNoReplacement) {
+    WriteFile(Pattern(FileSize, 9));
+    std::ofstream(folder / "data.txt.saving", std::ios::binary) << "half a sa";
+    fs::last_write_time(folder / "data.txt.saving", fs::last_write_time(file) - std::chrono::hours(1));
+    FailingFileCalls refusingRemoval(StepsOfASave().removal, FailingFileCalls::AccessDenied);
+
+    SaveScheduleFile(table, path, refusingRemoval);
+
+    EXPECT_EQ(ReadFile(), BytesOf(table));
+    EXPECT_EQ(refusingRemoval.renames, 1) << "replaced whole, not written in place";
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"data.txt", "data.txt.saving"}));
 }
 
 // Where the folder takes no temporary file, the save writes over the file itself.

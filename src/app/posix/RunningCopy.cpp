@@ -98,7 +98,7 @@ bool WaitFor(int fd, short event, const QDeadlineTimer& deadline) {
 // event loop, and the window with it, never waits for a start that is slow to send.
 class Connection final : public QObject {
 public:
-    Connection(int fd, QObject& owner, std::function<void(QByteArray)> received)
+    Connection(int fd, QObject& owner, OptionsReceiver received)
         : QObject(&owner), fd_(fd), notifier_(fd, QSocketNotifier::Read, this),
           received_(std::move(received)) {
         QObject::connect(&notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
@@ -123,16 +123,20 @@ private:
         if (!message_.endsWith('\n') && message_.size() <= MaxMessageSize) {
             return; // The rest is still on its way.
         }
+        const std::optional<StartOptions> options = ReadOptionsMessage(std::exchange(message_, {}));
+        if (!options) {
+            End(); // Not a start's message: its sender sees the end, with no answer.
+            return;
+        }
         // The answer is a few bytes on a socket nothing else was written to: it fits at once.
         ssize_t sent;
         do {
             sent = ::send(fd_.get(), TakenAnswer.constData(), static_cast<size_t>(TakenAnswer.size()),
                           MSG_NOSIGNAL);
         } while (sent < 0 && errno == EINTR);
-        const QByteArray message = std::exchange(message_, {});
-        const std::function<void(QByteArray)> received = received_;
+        const OptionsReceiver received = received_;
         End();
-        received(message);
+        received(*options);
     }
 
     // Closed at once, so the start sees the end; the object itself goes once its handler is done.
@@ -144,7 +148,7 @@ private:
 
     Descriptor fd_;
     QSocketNotifier notifier_;
-    std::function<void(QByteArray)> received_;
+    OptionsReceiver received_;
     QByteArray message_;
 };
 
@@ -192,7 +196,7 @@ private:
         while (true) {
             const int fd = ::accept4(listening_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd >= 0) {
-                new Connection(fd, *connections_, [this](QByteArray message) { Receive(message); });
+                new Connection(fd, *connections_, [this](const StartOptions& options) { Receive(options); });
                 continue;
             }
             if (errno == EINTR || errno == ECONNABORTED) {

@@ -45,10 +45,12 @@ public:
     PipeInstance(const PipeInstance&) = delete;
     PipeInstance& operator=(const PipeInstance&) = delete;
 
-    // The notifier may be the one whose signal is being handled: it goes once that is over.
+    // The notifier may be the one whose signal is being handled: it goes once that is over. It is
+    // disabled before the call is cancelled, since cancelling sets the event, and Wine runs a wait's
+    // callback whose event had fired even after the wait was withdrawn, on a notifier gone by then.
     ~PipeInstance() {
-        Cancel();
         notifier_->setEnabled(false);
+        Cancel();
         notifier_.release()->deleteLater();
     }
 
@@ -57,17 +59,25 @@ public:
     void WhenCallEnds(std::function<void()> handler) { handler_ = std::move(handler); }
 
     bool BeginConnect() {
-        BeginCall();
-        ::ConnectNamedPipe(pipe_.get(), &call_);
-        switch (::GetLastError()) {
-        case ERROR_IO_PENDING:
-            return true;
-        case ERROR_PIPE_CONNECTED: // A later start came between the making and the call.
-            EndAtOnce(0);
-            return true;
-        default:
-            underWay_ = false;
-            return false;
+        for (;;) {
+            BeginCall();
+            ::ConnectNamedPipe(pipe_.get(), &call_);
+            switch (::GetLastError()) {
+            case ERROR_IO_PENDING:
+                return true;
+            case ERROR_PIPE_CONNECTED: // A later start came between the making and the call.
+                EndAtOnce(0);
+                return true;
+            case ERROR_NO_DATA:
+                // One came and went already. The instance is made ready again and waits on, rather
+                // than go and leave the name free until another can be made.
+                underWay_ = false;
+                ::DisconnectNamedPipe(pipe_.get());
+                continue;
+            default:
+                underWay_ = false;
+                return false;
+            }
         }
     }
 
@@ -195,16 +205,16 @@ private:
                 return;
             }
             step_ = Step::Answering;
-            if (!instance_->BeginWrite(TakenAnswer)) {
-                End();
-                return;
+            if (const std::optional<StartOptions> options = ReadOptionsMessage(std::exchange(message_, {}));
+                options && instance_->BeginWrite(TakenAnswer)) {
+                // Carried out from the event loop, once this handler is over: what it runs may open
+                // a box, whose own event loop goes on answering.
+                QMetaObject::invokeMethod(
+                    parent(), [received = received_, options = *options] { received(options); },
+                    Qt::QueuedConnection);
+            } else {
+                End(); // Not a start's message, which is let go unanswered; or the start is gone.
             }
-            // Carried out from the event loop, once this handler is over: what it runs may open a
-            // box, whose own event loop goes on answering.
-            QMetaObject::invokeMethod(
-                parent(),
-                [received = received_, message = std::exchange(message_, {})] { received(message); },
-                Qt::QueuedConnection);
             return;
         case Step::Answering:
             step_ = Step::Parting;

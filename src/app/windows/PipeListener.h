@@ -7,6 +7,8 @@
 // that no other program can take it over in between.
 #pragma once
 
+#include "app/RunningCopy.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
@@ -22,7 +24,7 @@ class PipeInstance;
 
 class PipeListener {
 public:
-    using Receiver = std::function<void(const QByteArray&)>;
+    using Receiver = OptionsReceiver;
 
     // The security attributes are those every instance is made with.
     PipeListener(std::wstring name, SECURITY_ATTRIBUTES security, Receiver received);

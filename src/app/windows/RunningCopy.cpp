@@ -70,7 +70,7 @@ public:
     void Listen(const std::wstring& pipeName) {
         if (const std::optional<SECURITY_ATTRIBUTES> attributes = security_.Attributes()) {
             listener_ = std::make_unique<PipeListener>(
-                pipeName, *attributes, [this](const QByteArray& message) { Receive(message); });
+                pipeName, *attributes, [this](const StartOptions& options) { Receive(options); });
             listener_->Listen();
         }
     }

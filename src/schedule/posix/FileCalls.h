@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file calls of a POSIX system, every one that the load and the save make. They sit behind one
-// interface so that tests can fail any of them; each behaves as its POSIX namesake, errno included.
+// The file calls of a POSIX system, every one that the load and the save make, with the two that
+// name the save's temporary file. They sit behind one interface so that tests can fail any of them;
+// each behaves as its POSIX namesake, errno included.
 #pragma once
 
 #include <cstddef>
+#include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -29,6 +31,11 @@ public:
     virtual int ChangeOwner(int fileDescriptor, uid_t owner, gid_t group) = 0;         // fchown
     virtual int Rename(const char* from, const char* to) = 0;                          // rename
     virtual int Unlink(const char* path) = 0;                                          // unlink
+    virtual DIR* OpenFolder(const char* path) = 0;                                     // opendir
+    virtual dirent* ReadFolder(DIR* folder) = 0;                                       // readdir
+    virtual int CloseFolder(DIR* folder) = 0;                                          // closedir
+    virtual int HostName(char* name, std::size_t size) = 0;                            // gethostname
+    virtual pid_t ProcessId() = 0;                                                     // getpid
 };
 
 // The calls of the system the program runs on.

@@ -3,23 +3,24 @@
 // there counts as missing; replaced through a temporary file and a rename, or rewritten in place
 // where a replacement would change what the file is.
 //
-// The bytes go to "<target>.saving" beside the target, are flushed to disk, and the temporary file
-// is renamed over the target. A symbolic link is followed, so the file it points to is replaced and
-// the link stays. An existing target keeps its permission bits, owner and group; one that is not
-// writable, or marked read-only by having no write bit at all (which even root must respect here),
-// is left untouched.
+// The bytes go to a temporary file of the save's own beside the target (TemporaryFileNames.h),
+// created exclusively, are flushed to disk, and the temporary file is renamed over the target. A
+// symbolic link is followed, so the file it points to is replaced and the link stays. An existing
+// target keeps its permission bits, owner and group; one that is not writable, or marked read-only
+// by having no write bit at all (which even root must respect here), is left untouched.
 //
 // The bytes are written over the file itself when the folder takes no new file (no write
-// permission there, or something that cannot be cleared holds the temporary name), when the new
-// file could not keep the old one's owner and group, and when the file has other hard links, which
-// a rename would split from it.
+// permission there), when the new file could not keep the old one's owner and group, and when the
+// file has other hard links, which a rename would split from it.
 #include "schedule/FileContent.h"
 
+#include "schedule/TemporaryFileNames.h"
 #include "schedule/posix/ErrnoErrors.h"
 #include "schedule/posix/FileCalls.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <fcntl.h>
 #include <filesystem>
@@ -153,17 +154,34 @@ private:
     int descriptor_;
 };
 
-// Owns the temporary file until it has been renamed over the target, and removes it otherwise.
+// The computer's name, or nothing where the system gives none.
+std::string ComputerName(FileCalls& files) {
+    char name[256] = {};
+    return files.HostName(name, sizeof name - 1) == 0 ? name : "";
+}
+
+// Owns the save's own temporary file until it has been renamed over the target, and removes it
+// otherwise. It never touches a file of another name.
 class TemporaryFile {
 public:
-    TemporaryFile(FileCalls& files, std::string path) : files_(files), path_(std::move(path)) {
-        // A save cut off by a crash leaves its temporary file behind; it is cleared here, and O_EXCL
-        // then refuses to write through anything that appears in its place.
-        files_.Unlink(path_.c_str());
-        const int descriptor = files_.Open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0) {
-            file_.emplace(files_, descriptor);
-        } else if (!FolderRefusesNewFile(errno)) {
+    TemporaryFile(FileCalls& files, const std::string& target) : files_(files) {
+        // O_EXCL refuses a name that any file holds, so a name is never shared, even in the unlikely
+        // case of two saves drawing the same one; another draw follows.
+        constexpr int Draws = 3;
+        const std::string computer = ComputerName(files_);
+        for (int draw = 0; draw < Draws; ++draw) {
+            path_ = TemporaryFileName<char>(
+                target, SaverMark(computer, static_cast<unsigned long>(files_.ProcessId())));
+            const int descriptor = files_.Open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descriptor >= 0) {
+                file_.emplace(files_, descriptor);
+                return;
+            }
+            if (errno != EEXIST) {
+                break;
+            }
+        }
+        if (!FolderRefusesNewFile(errno)) {
             ThrowErrno(errno);
         }
     }
@@ -177,8 +195,17 @@ public:
         }
     }
 
-    // False where the folder takes no new file of this name.
+    // False where the folder takes no new file.
     bool Created() const { return file_.has_value(); }
+
+    // When the file was made, by the folder's clock.
+    std::optional<timespec> Made() {
+        struct stat own {};
+        if (files_.FileStatus(file_->Descriptor(), &own) != 0) {
+            return std::nullopt;
+        }
+        return own.st_mtim;
+    }
 
     // False where the user may not give the new file the old one's owner and group.
     bool KeepOwnerOf(const struct stat& status) {
@@ -209,7 +236,7 @@ public:
     }
 
 private:
-    // No write permission in the folder, or a name held by what cannot be cleared, such as a folder.
+    // No write permission in the folder, or every name drawn held by another file.
     static bool FolderRefusesNewFile(int errorNumber) {
         return errorNumber == EACCES || errorNumber == EPERM || errorNumber == EEXIST;
     }
@@ -220,12 +247,46 @@ private:
     bool renamed_ = false;
 };
 
+std::chrono::nanoseconds SinceEpoch(const timespec& time) {
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+// Removes the temporary files that saves cut off by a crash left beside the target, each once it is
+// older than LeftoverAge next to the one just made. Another save's file, still at work, is younger,
+// and stays. Nothing here fails the save: a leftover that cannot be removed is only a leftover.
+void ClearLeftovers(FileCalls& files, const std::string& target, const timespec& made) {
+    const fs::path targetPath(target);
+    const fs::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : fs::path(".");
+    const std::string fileName = targetPath.filename().string();
+    DIR* listing = files.OpenFolder(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = files.ReadFolder(listing)) {
+        if (IsTemporaryFileOf<char>(entry->d_name, fileName)) {
+            leftovers.emplace_back((folder / entry->d_name).string());
+        }
+    }
+    files.CloseFolder(listing);
+    for (const std::string& leftover : leftovers) {
+        struct stat status {};
+        if (files.LinkStatus(leftover.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            SinceEpoch(made) - SinceEpoch(status.st_mtim) >= LeftoverAge) {
+            files.Unlink(leftover.c_str());
+        }
+    }
+}
+
 // Gives false, with nothing changed, where the folder or the file's owner allows no replacement.
 bool ReplaceThroughTemporaryFile(FileCalls& files, const std::string& target,
                                  const std::optional<struct stat>& existing, std::span<const char> content) {
-    TemporaryFile temporary(files, target + ".saving");
+    TemporaryFile temporary(files, target);
     if (!temporary.Created()) {
         return false;
+    }
+    if (const std::optional<timespec> made = temporary.Made()) {
+        ClearLeftovers(files, target, *made);
     }
     if (existing) {
         if (!temporary.KeepOwnerOf(*existing)) {

@@ -36,6 +36,11 @@ public:
     }
     int Rename(const char* from, const char* to) override { return std::rename(from, to); }
     int Unlink(const char* path) override { return ::unlink(path); }
+    DIR* OpenFolder(const char* path) override { return ::opendir(path); }
+    dirent* ReadFolder(DIR* folder) override { return ::readdir(folder); }
+    int CloseFolder(DIR* folder) override { return ::closedir(folder); }
+    int HostName(char* name, std::size_t size) override { return ::gethostname(name, size); }
+    pid_t ProcessId() override { return ::getpid(); }
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file calls of Windows, every one that the load and the save make, and the pause between two
-// tries of a file that another program holds. They sit behind one interface so that tests can fail
-// any of them; each behaves as its Win32 namesake, GetLastError and returned error codes included.
-// Paths are UTF-16, as the system's own.
+// The file calls of Windows, every one that the load and the save make, the two that name the save's
+// temporary file, and the pause between two tries of a file that another program holds. They sit behind one
+// interface so that tests can fail any of them; each behaves as its Win32 namesake, GetLastError and returned
+// error codes included. Paths are UTF-16, as the system's own.
 #pragma once
 
 #include <windows.h>
@@ -24,6 +24,11 @@ public:
     virtual DWORD Attributes(const wchar_t* path) = 0;                              // GetFileAttributesW
     virtual BOOL Move(const wchar_t* from, const wchar_t* to, DWORD flags) = 0;     // MoveFileExW
     virtual BOOL Delete(const wchar_t* path) = 0;                                   // DeleteFileW
+    virtual HANDLE FindFirst(const wchar_t* pattern, WIN32_FIND_DATAW* found) = 0;  // FindFirstFileW
+    virtual BOOL FindNext(HANDLE search, WIN32_FIND_DATAW* found) = 0;              // FindNextFileW
+    virtual BOOL FindEnd(HANDLE search) = 0;                                        // FindClose
+    virtual BOOL ComputerName(wchar_t* name, DWORD* size) = 0;                      // GetComputerNameW
+    virtual DWORD ProcessId() = 0;                                                  // GetCurrentProcessId
     // The security calls give an error code rather than setting the last error, as theirs do. A
     // descriptor they give is freed with LocalFree.
     virtual DWORD NamedSecurity(const wchar_t* path, SECURITY_INFORMATION what,

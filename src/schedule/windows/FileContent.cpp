@@ -3,14 +3,15 @@
 // missing; replaced through a temporary file that MoveFileExW renames over the old one, or
 // rewritten in place where the folder or the file's permissions refuse that.
 //
-// The bytes go to "<target>.saving" beside the target, are flushed to disk with FlushFileBuffers,
-// and the temporary file is then moved over the target in one rename. The rename either happens or
-// it does not, so a crash or a power cut at any moment leaves the old file or the new one under the
-// name, each whole: the new bytes are on disk before the name points at them, and NTFS logs the
-// change of the name as one step. MOVEFILE_WRITE_THROUGH adds little to that: Windows promises only
-// that a move done as a copy, across volumes, is flushed before the call returns, and this one never
-// leaves the folder; a rename that the disk had not yet recorded when the power went leaves the old
-// file whole.
+// The bytes go to a temporary file of the save's own beside the target (TemporaryFileNames.h),
+// created exclusively and held unshared until it is closed, are flushed to disk with
+// FlushFileBuffers, and the temporary file is then moved over the target in one rename. The rename
+// either happens or it does not, so a crash or a power cut at any moment leaves the old file or the
+// new one under the name, each whole: the new bytes are on disk before the name points at them, and
+// NTFS logs the change of the name as one step. MOVEFILE_WRITE_THROUGH adds little to that: Windows
+// promises only that a move done as a copy, across volumes, is flushed before the call returns, and
+// this one never leaves the folder; a rename that the disk had not yet recorded when the power went
+// leaves the old file whole.
 //
 // An existing file keeps what it carries: the temporary file takes its permissions (the DACL, its
 // own entries and whether it inherits the folder's) and its hidden, system and
@@ -18,6 +19,11 @@
 // account may give it. The archive attribute is set, as any write sets it, so that a backup takes
 // the changed file. A folder, a file with the read-only attribute and a file whose security or
 // whose other users refuse writing are left untouched.
+//
+// The temporary file is opened for what every save needs, writing and reading its own security,
+// and for WRITE_DAC and WRITE_OWNER only where the old file's own entries or owner must be carried:
+// a school's share whose permission is "Change" gives neither, and a file that inherits all its
+// permissions from the folder, as a schedule folder's does, needs neither.
 //
 // Only an account with the restore privilege may make another account the owner of a file. On a
 // computer that several accounts share, a save by any but the file's owner cannot give it: the new
@@ -27,20 +33,21 @@
 // power cut can tear.
 //
 // The bytes are written over the file itself where a replacement is not possible: the folder takes
-// no new file (no permission to create one there, or something that cannot be cleared holds the
-// temporary name), the new file cannot be given the old one's permissions or attributes, or the
-// rename is refused (no permission to delete the old file, or another program holds it open without
-// letting it be deleted).
+// no new file (no permission to create one there), the rights refuse deleting the old file (asked
+// once, before anything is written), or the new file cannot be given the old one's permissions or
+// attributes.
 //
 // Antivirus scans, indexers, backups and sync clients open files for a moment. A file that such a
 // program holds is tried again for about a second before its refusal counts.
 #include "schedule/FileContent.h"
 
+#include "schedule/TemporaryFileNames.h"
 #include "schedule/windows/FileCalls.h"
 #include "schedule/windows/WidePath.h"
 #include "schedule/windows/WindowsErrors.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -119,6 +126,18 @@ std::optional<DWORD> WritableTargetAttributes(FileCalls& files, const std::wstri
     }
     files.Close(probe);
     return attributes;
+}
+
+// Whether the rights let the target be replaced, which deletes it: DELETE on the file, or on the
+// folder's files. Another program's hold does not count here; the move waits for it to pass.
+bool RightsLetReplace(FileCalls& files, const std::wstring& target) {
+    const HANDLE probe =
+        files.Create(target.c_str(), DELETE, AnyOtherUse, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (probe == INVALID_HANDLE_VALUE) {
+        return ::GetLastError() != ERROR_ACCESS_DENIED;
+    }
+    files.Close(probe);
+    return true;
 }
 
 // A security descriptor that a security call gave, freed once.
@@ -232,22 +251,76 @@ private:
     HANDLE handle_;
 };
 
-// Owns the temporary file until it has been moved over the target, and deletes it otherwise.
+// What an existing target carries that its replacement must carry too.
+struct TargetCarries {
+    SecurityDescriptor security; // Its owner and DACL.
+    DWORD attributes;
+};
+
+// Whether the DACL is more than what the folder passes on to every new file in it: the file's own
+// entries, a DACL protected from the folder's, or none at all (anyone may do anything).
+bool PermissionsOfItsOwn(const SecurityDescriptor& security) {
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL permissions = nullptr;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (!::GetSecurityDescriptorDacl(security.get(), &present, &permissions, &defaulted) ||
+        !::GetSecurityDescriptorControl(security.get(), &control, &revision)) {
+        return true;
+    }
+    if (!present || permissions == nullptr || (control & SE_DACL_PROTECTED) != 0) {
+        return true;
+    }
+    for (DWORD index = 0; index < permissions->AceCount; ++index) {
+        void* entry = nullptr;
+        if (!::GetAce(permissions, index, &entry) ||
+            (static_cast<const ACE_HEADER*>(entry)->AceFlags & INHERITED_ACE) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The computer's name in the letters that a temporary file's name keeps.
+std::string ComputerName(FileCalls& files) {
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    if (!files.ComputerName(name, &size)) {
+        return {};
+    }
+    std::string ascii;
+    for (DWORD index = 0; index < size; ++index) {
+        ascii += name[index] < 0x80 ? static_cast<char>(name[index]) : '_';
+    }
+    return ascii;
+}
+
+// Owns the save's own temporary file until it has been moved over the target, and deletes it
+// otherwise. It never touches a file of another name.
 class TemporaryFile {
 public:
-    TemporaryFile(FileCalls& files, std::wstring path) : files_(files), path_(std::move(path)) {
-        // A save cut off by a crash leaves its temporary file behind; it is cleared here, and
-        // CREATE_NEW then refuses to write through anything that appears in its place. The rights
-        // asked for here are granted to the file's creator whatever its security becomes.
-        files_.Delete(path_.c_str());
-        const HANDLE handle =
-            files_.Create(path_.c_str(), GENERIC_WRITE | READ_CONTROL | WRITE_DAC | WRITE_OWNER, 0,
-                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
-        if (handle != INVALID_HANDLE_VALUE) {
-            file_.emplace(files_, handle);
-            return;
+    // Created with the given rights beyond writing and reading its security.
+    TemporaryFile(FileCalls& files, const std::wstring& target, DWORD moreRights) : files_(files) {
+        // CREATE_NEW refuses a name that any file holds, so a name is never shared, even in the
+        // unlikely case of two saves drawing the same one; another draw follows. Unshared, the file
+        // cannot be written, renamed or deleted by anyone else while the save holds it.
+        constexpr int Draws = 3;
+        const std::string computer = ComputerName(files_);
+        DWORD errorNumber = ERROR_SUCCESS;
+        for (int draw = 0; draw < Draws; ++draw) {
+            path_ = TemporaryFileName<wchar_t>(target, SaverMark(computer, files_.ProcessId()));
+            const HANDLE handle = files_.Create(path_.c_str(), GENERIC_WRITE | READ_CONTROL | moreRights, 0,
+                                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+            if (handle != INVALID_HANDLE_VALUE) {
+                file_.emplace(files_, handle);
+                return;
+            }
+            errorNumber = ::GetLastError();
+            if (errorNumber != ERROR_FILE_EXISTS && errorNumber != ERROR_ALREADY_EXISTS) {
+                break;
+            }
         }
-        const DWORD errorNumber = ::GetLastError();
         if (!FolderRefusesNewFile(errorNumber)) {
             ThrowError(errorNumber);
         }
@@ -262,27 +335,24 @@ public:
         }
     }
 
-    // False where the folder takes no new file of this name.
+    // False where the folder takes no new file.
     bool Created() const { return file_.has_value(); }
+    const std::wstring& Path() const { return path_; }
 
     // Gives the new file the target's permissions and attributes, and its owner where that may be
     // given; false where the permissions or the attributes cannot be carried.
-    bool TakeOverWhatTargetCarries(const std::wstring& target, DWORD targetAttributes) {
-        const auto targetSecurity = DescriptorFrom([&](PSECURITY_DESCRIPTOR* descriptor) {
-            return files_.NamedSecurity(target.c_str(),
-                                        OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, descriptor);
-        });
-        if (!targetSecurity) {
-            return false;
-        }
-        KeepOwnerWherePossible(*targetSecurity);
-        return KeepPermissions(*targetSecurity) && KeepAttributes(targetAttributes);
+    bool TakeOverWhatTargetCarries(const TargetCarries& target) {
+        KeepOwnerWherePossible(target.security);
+        return (!PermissionsOfItsOwn(target.security) || KeepPermissions(target.security)) &&
+               KeepAttributes(target.attributes);
     }
 
     void Write(std::span<const char> content) { file_->Write(content); }
     void FlushAndClose() { file_->FlushAndClose(); }
 
-    // False, with the target as it was, where the folder or another program refuses the move.
+    // False, with the target as it was, where another program holds the target past the tries.
+    // The rights to replace it were found before anything was written, so access denied here is
+    // such a hold too.
     bool MoveOver(const std::wstring& target) {
         const bool moved = TryWhileHeld(files_, HeldShowsAs::SharingViolationOrAccessDenied, [&] {
             return files_.Move(path_.c_str(), target.c_str(),
@@ -302,7 +372,8 @@ public:
 private:
     // Another owner may be given only by an administrator, or to a group that the user may own
     // files for; elsewhere the system refuses (ERROR_INVALID_OWNER, or access denied) and the new
-    // file stays the saver's.
+    // file stays the saver's. WRITE_OWNER is asked for only then, through a handle of its own, which
+    // moves no data and so shares nothing with the one that writes.
     void KeepOwnerWherePossible(const SecurityDescriptor& targetSecurity) {
         const PSID owner = OwnerOf(targetSecurity);
         if (owner == nullptr) {
@@ -312,8 +383,14 @@ private:
             return files_.Security(file_->Handle(), OWNER_SECURITY_INFORMATION, descriptor);
         });
         const PSID ownOwner = ownSecurity ? OwnerOf(*ownSecurity) : nullptr;
-        if (ownOwner == nullptr || !::EqualSid(owner, ownOwner)) {
-            files_.SetSecurity(file_->Handle(), OWNER_SECURITY_INFORMATION, owner, nullptr);
+        if (ownOwner != nullptr && ::EqualSid(owner, ownOwner)) {
+            return;
+        }
+        const HANDLE ownerHandle =
+            files_.Create(path_.c_str(), WRITE_OWNER, AnyOtherUse, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+        if (ownerHandle != INVALID_HANDLE_VALUE) {
+            files_.SetSecurity(ownerHandle, OWNER_SECURITY_INFORMATION, owner, nullptr);
+            files_.Close(ownerHandle);
         }
     }
 
@@ -352,8 +429,8 @@ private:
         return files_.SetBasicInformation(file_->Handle(), information) != FALSE;
     }
 
-    // No permission to create a file in the folder, or a name held by what cannot be cleared, such
-    // as a folder.
+    // No permission to create a file in the folder, or to create it with the rights asked for, or
+    // every name drawn held by another file.
     static bool FolderRefusesNewFile(DWORD errorNumber) {
         return errorNumber == ERROR_ACCESS_DENIED || errorNumber == ERROR_FILE_EXISTS ||
                errorNumber == ERROR_ALREADY_EXISTS;
@@ -365,16 +442,72 @@ private:
     bool moved_ = false;
 };
 
-// Gives false, with nothing changed, where the folder allows no replacement or the new file could
-// not carry the old one's permissions or attributes.
+std::chrono::nanoseconds SinceEpoch(const FILETIME& time) {
+    const ULONGLONG ticks = (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+    return std::chrono::nanoseconds(ticks * 100); // FILETIME counts 100-nanosecond ticks.
+}
+
+// Removes the temporary files that saves cut off by a crash left beside the target, each once it is
+// older than LeftoverAge next to the save's own, just made. Another save's file, still at work, is
+// younger; it is also held unshared, and cannot be deleted. Nothing here fails the save: a leftover
+// that cannot be removed is only a leftover.
+void ClearLeftovers(FileCalls& files, const std::wstring& target, const std::wstring& own) {
+    const std::size_t nameStart = target.find_last_of(L"\\/") + 1; // 0 where there is no folder.
+    const std::wstring folder = target.substr(0, nameStart);
+    const std::wstring fileName = target.substr(nameStart);
+    const std::wstring ownName = own.substr(nameStart);
+
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = files.FindFirst((target + L".*.saving").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    std::vector<WIN32_FIND_DATAW> candidates;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+            IsTemporaryFileOf<wchar_t>(found.cFileName, fileName)) {
+            candidates.push_back(found);
+        }
+    } while (files.FindNext(search, &found));
+    files.FindEnd(search);
+
+    const auto ownEntry =
+        std::find_if(candidates.begin(), candidates.end(),
+                     [&](const WIN32_FIND_DATAW& entry) { return ownName == entry.cFileName; });
+    if (ownEntry == candidates.end()) {
+        return;
+    }
+    const std::chrono::nanoseconds made = SinceEpoch(ownEntry->ftLastWriteTime);
+    for (const WIN32_FIND_DATAW& entry : candidates) {
+        if (made - SinceEpoch(entry.ftLastWriteTime) >= LeftoverAge) {
+            files.Delete((folder + entry.cFileName).c_str());
+        }
+    }
+}
+
+// Gives false, with nothing changed, where the folder or the rights allow no replacement or the new
+// file could not carry the old one's permissions or attributes.
 bool ReplaceThroughTemporaryFile(FileCalls& files, const std::wstring& target,
                                  const std::optional<DWORD>& existingAttributes,
                                  std::span<const char> content) {
-    TemporaryFile temporary(files, target + L".saving");
+    std::optional<TargetCarries> carried;
+    if (existingAttributes) {
+        auto security = DescriptorFrom([&](PSECURITY_DESCRIPTOR* descriptor) {
+            return files.NamedSecurity(target.c_str(), OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                                       descriptor);
+        });
+        if (!security || !RightsLetReplace(files, target)) {
+            return false;
+        }
+        carried = TargetCarries{std::move(*security), *existingAttributes};
+    }
+    const DWORD moreRights = carried && PermissionsOfItsOwn(carried->security) ? WRITE_DAC : 0;
+    TemporaryFile temporary(files, target, moreRights);
     if (!temporary.Created()) {
         return false;
     }
-    if (existingAttributes && !temporary.TakeOverWhatTargetCarries(target, *existingAttributes)) {
+    ClearLeftovers(files, target, temporary.Path());
+    if (carried && !temporary.TakeOverWhatTargetCarries(*carried)) {
         return false;
     }
     temporary.Write(content);

@@ -27,6 +27,13 @@ public:
         return ::MoveFileExW(from, to, flags);
     }
     BOOL Delete(const wchar_t* path) override { return ::DeleteFileW(path); }
+    HANDLE FindFirst(const wchar_t* pattern, WIN32_FIND_DATAW* found) override {
+        return ::FindFirstFileW(pattern, found);
+    }
+    BOOL FindNext(HANDLE search, WIN32_FIND_DATAW* found) override { return ::FindNextFileW(search, found); }
+    BOOL FindEnd(HANDLE search) override { return ::FindClose(search); }
+    BOOL ComputerName(wchar_t* name, DWORD* size) override { return ::GetComputerNameW(name, size); }
+    DWORD ProcessId() override { return ::GetCurrentProcessId(); }
     DWORD NamedSecurity(const wchar_t* path, SECURITY_INFORMATION what,
                         PSECURITY_DESCRIPTOR* descriptor) override {
         return ::GetNamedSecurityInfoW(path, SE_FILE_OBJECT, what, nullptr, nullptr, nullptr, nullptr,

@@ -81,7 +81,7 @@ private slots:
     void init() { received_.clear(); }
     void onlyTheUserReachesTheSocket();
     void aStartThatSendsNothingKeepsNoOtherWaiting();
-    void anOverlongMessageIsAnsweredAndDropped();
+    void aMessageNotAStartsIsDroppedUnanswered();
     void aRuntimeFolderTooDeepForASocketLeavesOneCopyRunning();
 
 private:
@@ -126,19 +126,22 @@ void PosixRunningCopyTest::aStartThatSendsNothingKeepsNoOtherWaiting() {
     QVERIFY((received_[1] == StartOptions{{}, true}));
 }
 
-// A message longer than any start's is answered, so its sender does not wait, then closed and
-// dropped, and the running copy hears the next start as before.
-void PosixRunningCopyTest::anOverlongMessageIsAnsweredAndDropped() {
+// A message longer than any start's, or words that are no start's options, are dropped and go
+// unanswered, so that their sender never takes them for handed over; it sees the end at once, and
+// the running copy hears the next start as before.
+void PosixRunningCopyTest::aMessageNotAStartsIsDroppedUnanswered() {
     const CopyClaim first = ClaimRecording();
     QVERIFY(std::holds_alternative<std::unique_ptr<RunningCopy>>(first));
-    const int overlong = ConnectTo(SocketPath(TestCopyName()));
-    QVERIFY(overlong >= 0);
-    const QByteArray words = QByteArray("--clock-on ").repeated(MaxMessageSize / 11 + 1);
-    QVERIFY(words.size() > MaxMessageSize);
-    QCOMPARE(::send(overlong, words.constData(), static_cast<size_t>(words.size()), MSG_NOSIGNAL),
-             static_cast<ssize_t>(words.size()));
-    QCOMPARE(ReadToEnd(overlong, 5), TakenAnswer);
-    ::close(overlong);
+    const QByteArray overlong = QByteArray("--clock-on ").repeated(MaxMessageSize / 11 + 1);
+    QVERIFY(overlong.size() > MaxMessageSize);
+    for (const QByteArray& words : {overlong, QByteArray("--schedule-type 9\n"), QByteArray("hello\n")}) {
+        const int sender = ConnectTo(SocketPath(TestCopyName()));
+        QVERIFY(sender >= 0);
+        QCOMPARE(::send(sender, words.constData(), static_cast<size_t>(words.size()), MSG_NOSIGNAL),
+                 static_cast<ssize_t>(words.size()));
+        QCOMPARE(ReadToEnd(sender, 5), QByteArray());
+        ::close(sender);
+    }
     QVERIFY(received_.empty());
 
     QCOMPARE(LaterStartHanding(TestCopyName(), {1, false}), LaterStart::HandedOver);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system's file calls with one of them failing on demand, as a full disk, a broken device, a
-// lost mount or a refused permission would make it fail.
+// lost mount or a refused permission would make it fail, and with an action run before one of them,
+// as another program's work between two steps of a save.
 #pragma once
 
 #include "FileCalls.h"
 
 #include <cerrno>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace urokolad::testing {
 
@@ -27,11 +30,13 @@ public:
         Access,
         ChangeMode,
         ChangeOwner,
-        Rename
+        Rename,
+        Unlink
     };
 
     using ErrorNumber = int; // The system's own: errno, or GetLastError's.
     static constexpr int Always = -1;
+    static constexpr ErrorNumber AccessDenied = EACCES;
 
     // A system that lets the program open no file, as where its user may not: access denied, the
     // given number of times.
@@ -42,6 +47,12 @@ public:
     // The failing step fails the given number of times, then behaves as the system's.
     FailingFileCalls(Step failing, int errorNumber, int times = Always)
         : failing_(failing), errorNumber_(errorNumber), timesLeft_(times) {}
+
+    // Runs the action once, just before the first call of the given step.
+    void Before(Step step, std::function<void()> action) {
+        before_ = step;
+        action_ = std::move(action);
+    }
 
     int Open(const char* path, int flags, mode_t mode) override {
         return Fails(Step::Open) ? -1 : system_->Open(path, flags, mode);
@@ -90,12 +101,28 @@ public:
         return Fails(Step::ChangeOwner) ? -1 : system_->ChangeOwner(descriptor, owner, group);
     }
     int Rename(const char* from, const char* to) override {
-        return Fails(Step::Rename) ? -1 : system_->Rename(from, to);
+        if (Fails(Step::Rename)) {
+            return -1;
+        }
+        const int result = system_->Rename(from, to);
+        renames += result == 0 ? 1 : 0;
+        return result;
     }
-    int Unlink(const char* path) override { return system_->Unlink(path); }
+    int Unlink(const char* path) override { return Fails(Step::Unlink) ? -1 : system_->Unlink(path); }
+    DIR* OpenFolder(const char* path) override { return system_->OpenFolder(path); }
+    dirent* ReadFolder(DIR* folder) override { return system_->ReadFolder(folder); }
+    int CloseFolder(DIR* folder) override { return system_->CloseFolder(folder); }
+    int HostName(char* name, std::size_t size) override { return system_->HostName(name, size); }
+    pid_t ProcessId() override { return system_->ProcessId(); }
+
+    int renames = 0; // Renames that went through.
 
 private:
     bool Fails(Step step) {
+        if (step == before_) {
+            before_ = Step::None;
+            std::exchange(action_, {})();
+        }
         if (step != failing_ || timesLeft_ == 0) {
             return false;
         }
@@ -111,6 +138,8 @@ private:
     int errorNumber_;
     int timesLeft_;
     bool readPartWay_ = false;
+    Step before_ = Step::None;
+    std::function<void()> action_;
 };
 
 } // namespace urokolad::testing

@@ -8,6 +8,8 @@
 
 namespace urokolad::testing {
 
+SaveSteps StepsOfASave() { return {Step::Write, Step::Rename, Step::Unlink}; }
+
 std::vector<LoadFaultCase> LoadFaultCases() {
     return {
         {"NoSuchFile", Step::Open, ENOENT, 1, 0, ""},

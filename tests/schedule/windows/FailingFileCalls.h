@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows' file calls with one of them failing on demand, as a full disk, a broken device, a lost
-// share, a refused permission or another program's hold would make it fail. The pauses between
+// share, a refused permission or another program's hold would make it fail, and with an action run
+// before one of them, as another program's work between two steps of a save. The pauses between
 // tries are counted, not waited.
 #pragma once
 
 #include "FileCalls.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace urokolad::testing {
 
@@ -24,12 +27,14 @@ public:
         Close,
         Attributes,
         Move,
+        Delete,
         NamedSecurity,
         SetSecurity,
         SetBasicInformation
     };
     using ErrorNumber = DWORD; // The system's own: errno, or GetLastError's.
     static constexpr int Always = -1;
+    static constexpr ErrorNumber AccessDenied = ERROR_ACCESS_DENIED;
 
     // A system that lets the program open no file, as where its user may not: access denied, the
     // given number of times.
@@ -40,6 +45,12 @@ public:
     // The failing step fails the given number of times, then behaves as the system's.
     FailingFileCalls(Step failing, DWORD errorNumber, int times = Always)
         : failing_(failing), errorNumber_(errorNumber), timesLeft_(times) {}
+
+    // Runs the action once, just before the first call of the given step.
+    void Before(Step step, std::function<void()> action) {
+        before_ = step;
+        action_ = std::move(action);
+    }
 
     HANDLE Create(const wchar_t* path, DWORD access, DWORD sharing, DWORD disposition,
                   DWORD flagsAndAttributes) override {
@@ -74,10 +85,19 @@ public:
             return FALSE;
         }
         const BOOL moved = system_->Move(from, to, flags);
-        moves += moved ? 1 : 0;
+        renames += moved ? 1 : 0;
         return moved;
     }
-    BOOL Delete(const wchar_t* path) override { return system_->Delete(path); }
+    BOOL Delete(const wchar_t* path) override { return Fails(Step::Delete) ? FALSE : system_->Delete(path); }
+    HANDLE FindFirst(const wchar_t* pattern, WIN32_FIND_DATAW* found) override {
+        return system_->FindFirst(pattern, found);
+    }
+    BOOL FindNext(HANDLE search, WIN32_FIND_DATAW* found) override {
+        return system_->FindNext(search, found);
+    }
+    BOOL FindEnd(HANDLE search) override { return system_->FindEnd(search); }
+    BOOL ComputerName(wchar_t* name, DWORD* size) override { return system_->ComputerName(name, size); }
+    DWORD ProcessId() override { return system_->ProcessId(); }
     DWORD NamedSecurity(const wchar_t* path, SECURITY_INFORMATION what,
                         PSECURITY_DESCRIPTOR* descriptor) override {
         return FailsWithCode(Step::NamedSecurity) ? errorNumber_
@@ -95,7 +115,7 @@ public:
     }
     void Wait(DWORD milliseconds) override { waited += milliseconds; }
 
-    int moves = 0;    // Moves that went through.
+    int renames = 0;  // Moves that went through.
     DWORD waited = 0; // Milliseconds of pauses asked for.
 
 private:
@@ -107,6 +127,10 @@ private:
         return true;
     }
     bool FailsWithCode(Step step) {
+        if (step == before_) {
+            before_ = Step::None;
+            std::exchange(action_, {})();
+        }
         if (step != failing_ || timesLeft_ == 0) {
             return false;
         }
@@ -121,6 +145,8 @@ private:
     DWORD errorNumber_;
     int timesLeft_;
     bool readPartWay_ = false;
+    Step before_ = Step::None;
+    std::function<void()> action_;
 };
 
 } // namespace urokolad::testing

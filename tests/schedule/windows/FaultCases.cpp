@@ -14,6 +14,8 @@ constexpr DWORD DiskQuotaExceeded = 1295; // ERROR_DISK_QUOTA_EXCEEDED, which Mi
 
 } // namespace
 
+SaveSteps StepsOfASave() { return {Step::Write, Step::Move, Step::Delete}; }
+
 std::vector<LoadFaultCase> LoadFaultCases() {
     return {
         {"NoSuchFile", Step::Create, ERROR_FILE_NOT_FOUND, 1, 0, ""},

@@ -133,13 +133,13 @@ TEST_F(ScheduleFile, ARefusedReplacementIsTriedAgainForASecond) {
         FailingFileCalls refusingAlways(Step::Move, refusal);
 
         SaveScheduleFile(table, path, refusingTwice);
-        EXPECT_EQ(refusingTwice.moves, 1);
+        EXPECT_EQ(refusingTwice.renames, 1);
         EXPECT_EQ(refusingTwice.waited, 500u);
         EXPECT_EQ(ReadFile(), BytesOf(table));
 
         WriteSlot(table, 1, 2, NameSlot(2), "Фізика");
         SaveScheduleFile(table, path, refusingAlways);
-        EXPECT_EQ(refusingAlways.moves, 0);
+        EXPECT_EQ(refusingAlways.renames, 0);
         EXPECT_EQ(refusingAlways.waited, 1000u);
         EXPECT_EQ(ReadFile(), BytesOf(table));
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
@@ -161,7 +161,7 @@ TEST_F(ScheduleFile, AReplacedFileKeepsItsAttributes) {
 
     SaveScheduleFile(table, path, counting);
 
-    EXPECT_EQ(counting.moves, 1) << "replaced whole, not written in place";
+    EXPECT_EQ(counting.renames, 1) << "replaced whole, not written in place";
     EXPECT_EQ(ReadFile(), BytesOf(table));
     EXPECT_EQ(::GetFileAttributesW(file.c_str()), carried | FILE_ATTRIBUTE_ARCHIVE);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
@@ -169,13 +169,22 @@ TEST_F(ScheduleFile, AReplacedFileKeepsItsAttributes) {
 
 // File calls under which the old file has the given security, written in the security descriptor
 // string format, and which record the permissions that the save gives the new file; giving an owner
-// may be refused with the given error, as for an account without the restore privilege. Wine
-// derives a file's security from its POSIX mode and keeps no more, so the rules go through the seam.
+// may be refused with the given error, as for an account without the restore privilege, and rights
+// may be refused on every open, as a share's permission refuses them. Wine derives a file's
+// security from its POSIX mode and keeps no more, so the rules go through the seam.
 class FileOfSecurity : public FailingFileCalls {
 public:
     explicit FileOfSecurity(std::wstring rule, DWORD ownerRefusal = ERROR_SUCCESS)
         : FailingFileCalls(Step::None, 0), rule_(std::move(rule)), ownerRefusal_(ownerRefusal) {}
 
+    HANDLE Create(const wchar_t* path, DWORD access, DWORD sharing, DWORD disposition,
+                  DWORD flagsAndAttributes) override {
+        if ((access & refusedRights) != 0) {
+            ::SetLastError(ERROR_ACCESS_DENIED);
+            return INVALID_HANDLE_VALUE;
+        }
+        return FailingFileCalls::Create(path, access, sharing, disposition, flagsAndAttributes);
+    }
     DWORD NamedSecurity(const wchar_t*, SECURITY_INFORMATION, PSECURITY_DESCRIPTOR* descriptor) override {
         return ::ConvertStringSecurityDescriptorToSecurityDescriptorW(rule_.c_str(), SDDL_REVISION_1,
                                                                       descriptor, nullptr)
@@ -197,6 +206,7 @@ public:
 
     std::wstring givenPermissions; // In the string format, "P" marking a protected DACL.
     int ownersAskedFor = 0;
+    DWORD refusedRights = 0;
 
 private:
     static std::wstring RuleOf(PACL dacl, SECURITY_INFORMATION what) {
@@ -235,7 +245,7 @@ TEST_F(ScheduleFile, AReplacedFileKeepsItsOwnPermissions) {
         SaveScheduleFile(table, path, files);
 
         EXPECT_EQ(files.givenPermissions, given);
-        EXPECT_EQ(files.moves, 1);
+        EXPECT_EQ(files.renames, 1);
         EXPECT_EQ(ReadFile(), BytesOf(table));
     }
 }
@@ -252,10 +262,52 @@ TEST_F(ScheduleFile, AFileWhoseOwnerCannotBeGivenIsReplacedWhole) {
 
         EXPECT_EQ(files.ownersAskedFor, 1);
         EXPECT_EQ(files.givenPermissions, L"D:P(A;;FA;;;S-1-5-21-1-2-3-1001)(A;;FR;;;BU)");
-        EXPECT_EQ(files.moves, 1) << "replaced whole, not written in place";
+        EXPECT_EQ(files.renames, 1) << "replaced whole, not written in place";
         EXPECT_EQ(ReadFile(), BytesOf(table));
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }
+}
+
+// A school's share whose permission is "Change" gives no WRITE_DAC or WRITE_OWNER. A file that
+// inherits all its permissions from the folder needs neither, and is still replaced whole, whoever
+// owns it; one with entries of its own cannot be given them, and is written in place.
+TEST_F(ScheduleFile, SecurityRightsAreAskedForOnlyWhereTheFileHasItsOwn) {
+    const struct {
+        const wchar_t* rule;
+        int renames;
+    } cases[] = {
+        {L"O:S-1-5-21-1-2-3-1001D:AI(A;ID;FA;;;SY)(A;ID;0x1301bf;;;BU)", 1},
+        {L"O:S-1-5-21-1-2-3-1001D:AI(A;;FR;;;BG)(A;ID;FA;;;SY)", 0},
+    };
+    for (const auto& [rule, renames] : cases) {
+        WriteFile(Pattern(FileSize, 33));
+        WriteSlot(table, 1, 2, NameSlot(5), renames == 1 ? "Музика" : "Праця");
+        FileOfSecurity share(rule);
+        share.refusedRights = WRITE_DAC | WRITE_OWNER;
+
+        SaveScheduleFile(table, path, share);
+
+        EXPECT_EQ(share.renames, renames);
+        EXPECT_EQ(share.givenPermissions, L"");
+        EXPECT_EQ(ReadFile(), BytesOf(table));
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+    }
+}
+
+// Where the rights refuse deleting the old file, which a replacement does, the save finds it before
+// it writes anything, and writes in place at once rather than wait for a hold that is not there.
+TEST_F(ScheduleFile, AFileTheRightsKeepFromDeletionIsSavedInPlaceAtOnce) {
+    WriteFile(Pattern(FileSize, 34));
+    WriteSlot(table, 1, 2, NameSlot(6), "Мистецтво");
+    FileOfSecurity folderWithoutDeletion(L"D:AI(A;ID;0x1201bf;;;WD)");
+    folderWithoutDeletion.refusedRights = DELETE;
+
+    SaveScheduleFile(table, path, folderWithoutDeletion);
+
+    EXPECT_EQ(folderWithoutDeletion.renames, 0);
+    EXPECT_EQ(folderWithoutDeletion.waited, 0u);
+    EXPECT_EQ(ReadFile(), BytesOf(table));
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 }
 
 // Where the new file could not carry the old one's permissions or attributes, the old one is
@@ -268,7 +320,7 @@ TEST_F(ScheduleFile, AFileWhoseSecurityCannotBeCarriedOverIsSavedInPlace) {
 
         SaveScheduleFile(table, path, refusing);
 
-        EXPECT_EQ(refusing.moves, 0);
+        EXPECT_EQ(refusing.renames, 0);
         EXPECT_EQ(ReadFile(), BytesOf(table));
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }

@@ -28,13 +28,13 @@ int wmain(int argc, wchar_t** argv) {
         argc == 5 ? std::make_unique<OwnedByAnotherAccount>()
                   : std::make_unique<FailingFileCalls>(FailingFileCalls::Step::None, 0);
     for (std::uint32_t number = first;; ++number) {
-        const int moves = files->moves;
+        const int renames = files->renames;
         try {
             urokolad::SaveScheduleFile(NumberedTable(number), {path.begin(), path.end()}, *files);
         } catch (...) {
             return 1;
         }
-        if (files->moves != moves + 1) {
+        if (files->renames != renames + 1) {
             return 3;
         }
         if (number == first) {
