@@ -458,7 +458,7 @@ void ClearLeftovers(FileCalls& files, const std::wstring& target, const std::wst
     const std::wstring ownName = own.substr(nameStart);
 
     WIN32_FIND_DATAW found{};
-    const HANDLE search = files.FindFirst((target + L".*.saving").c_str(), &found);
+    const HANDLE search = files.FindFirst((target + L"*.saving").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return;
     }
