@@ -127,6 +127,8 @@ private slots:
     void aMutexThatOnlyLetsTheStartWaitIsWaitedOn();
     void aStartThatSendsNothingKeepsNoOtherWaiting();
     void aStartSilentPastItsTimeIsLetGoAndTheCopyListensOn();
+    void aMessageNotAStartsIsDroppedUnanswered();
+    void aCopyEndingWhileStartsComeAndGoEndsCleanly();
 
 private:
     // Claims the name as the running copy of the owner, which records what later starts hand over.
@@ -279,6 +281,56 @@ void WindowsRunningCopyTest::aStartSilentPastItsTimeIsLetGoAndTheCopyListensOn()
 
     QCOMPARE(LaterStartHanding(TestCopyName(), {3, false}), LaterStart::HandedOver);
     QTRY_COMPARE(received_.size(), 1u);
+}
+
+// Words that are no start's options, or more of them than any start sends, are dropped and go
+// unanswered, so that their sender never takes them for handed over; the copy listens on.
+void WindowsRunningCopyTest::aMessageNotAStartsIsDroppedUnanswered() {
+    const CopyClaim first = ClaimRecording(Me());
+    QVERIFY(IsRunningCopy(first));
+    const QByteArray overlong = QByteArray("--clock-on ").repeated(MaxMessageSize / 11 + 1);
+    for (const QByteArray& words : {overlong, QByteArray("--schedule-type 9\n"), QByteArray("hello\n")}) {
+        const HANDLE sender = ConnectTo(NamesFor(TestCopyName(), Me()).pipe);
+        QVERIFY(sender != INVALID_HANDLE_VALUE);
+        QVERIFY(Send(sender, words));
+        QCOMPARE(ReadLineOrEnd(sender, 5), QByteArray());
+        ::CloseHandle(sender);
+    }
+    QVERIFY(received_.empty());
+
+    QCOMPARE(LaterStartHanding(TestCopyName(), {3, false}), LaterStart::HandedOver);
+    QTRY_COMPARE(received_.size(), 1u);
+}
+
+// The copy ends with calls under way on its pipe, as it does when the window closes while later
+// starts come and go: one that has connected and said half its message, one that came and went
+// before the copy could wait for it. Each end leaves nothing running that could call back into it.
+void WindowsRunningCopyTest::aCopyEndingWhileStartsComeAndGoEndsCleanly() {
+    constexpr int Rounds = 200;
+    for (int round = 0; round < Rounds; ++round) {
+        std::optional<CopyClaim> copy = ClaimRecording(Me());
+        QVERIFY(IsRunningCopy(*copy));
+        const std::wstring pipe = NamesFor(TestCopyName(), Me()).pipe;
+        const HANDLE halfSaid = ConnectTo(pipe);
+        QVERIFY(halfSaid != INVALID_HANDLE_VALUE);
+        QVERIFY(Send(halfSaid, "--clock"));
+        HANDLE cameAndWent = INVALID_HANDLE_VALUE;
+        // The next instance waits once the copy's event loop has heard the first connection.
+        const QDeadlineTimer deadline(5000);
+        while (cameAndWent == INVALID_HANDLE_VALUE && !deadline.hasExpired()) {
+            QCoreApplication::processEvents();
+            cameAndWent = ConnectTo(pipe);
+        }
+        QVERIFY(cameAndWent != INVALID_HANDLE_VALUE);
+        ::CloseHandle(cameAndWent);
+        QCoreApplication::processEvents();
+
+        copy.reset();
+        ::CloseHandle(halfSaid);
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(received_.empty());
 }
 
 } // namespace urokolad
