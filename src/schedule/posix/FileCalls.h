@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file calls of a POSIX system, every one that the load and the save make, with the two that
-// name the save's temporary file. They sit behind one interface so that tests can fail any of them;
+// name the save's temporary file and the pause between two tries of a file that another computer
+// holds. They sit behind one interface so that tests can fail any of them;
 // each behaves as its POSIX namesake, errno included.
 #pragma once
 
@@ -36,6 +37,7 @@ public:
     virtual int CloseFolder(DIR* folder) = 0;                                          // closedir
     virtual int HostName(char* name, std::size_t size) = 0;                            // gethostname
     virtual pid_t ProcessId() = 0;                                                     // getpid
+    virtual void Wait(unsigned milliseconds) = 0;                                      // nanosleep
 };
 
 // The calls of the system the program runs on.

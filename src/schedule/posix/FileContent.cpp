@@ -10,8 +10,9 @@
 // by having no write bit at all (which even root must respect here), is left untouched.
 //
 // The bytes are written over the file itself when the folder takes no new file (no write
-// permission there), when the new file could not keep the old one's owner and group, and when the
-// file has other hard links, which a rename would split from it.
+// permission there), when the new file could not keep the old one's owner and group, when the
+// file has other hard links, which a rename would split from it, and when a share refuses the
+// rename for longer than about a second because another computer holds the file open.
 #include "schedule/FileContent.h"
 
 #include "schedule/TemporaryFileNames.h"
@@ -37,6 +38,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int MostLinksFollowed = 40; // As the kernel's own limit for a path.
+
+// A file that another computer has open on a share may refuse being replaced (EBUSY) while it is
+// open, which another copy's read is for a moment: four more tries, a quarter of a second apart.
+constexpr int RetriesWhileHeld = 4;
+constexpr unsigned PauseWhileHeld = 250;
 
 [[noreturn]] void ThrowErrno(int errorNumber) { throw InOutErrorOfErrno(errorNumber); }
 
@@ -228,11 +234,22 @@ public:
     void Write(std::span<const char> content) { file_->Write(content); }
     void SyncAndClose() { file_->SyncAndClose(); }
 
-    void RenameOver(const std::string& target) {
-        if (files_.Rename(path_.c_str(), target.c_str()) != 0) {
-            ThrowErrno(errno);
+    // False, with the target as it was, where it is held past the tries.
+    bool RenameOver(const std::string& target) {
+        for (int retry = 0;; ++retry) {
+            if (files_.Rename(path_.c_str(), target.c_str()) == 0) {
+                renamed_ = true;
+                return true;
+            }
+            if (errno != EBUSY || retry == RetriesWhileHeld) {
+                break;
+            }
+            files_.Wait(PauseWhileHeld);
         }
-        renamed_ = true;
+        if (errno == EBUSY) {
+            return false;
+        }
+        ThrowErrno(errno);
     }
 
 private:
@@ -278,7 +295,8 @@ void ClearLeftovers(FileCalls& files, const std::string& target, const timespec&
     }
 }
 
-// Gives false, with nothing changed, where the folder or the file's owner allows no replacement.
+// Gives false, with nothing changed, where the folder or the file's owner allows no replacement, or
+// another computer holds the file past the tries.
 bool ReplaceThroughTemporaryFile(FileCalls& files, const std::string& target,
                                  const std::optional<struct stat>& existing, std::span<const char> content) {
     TemporaryFile temporary(files, target);
@@ -296,7 +314,9 @@ bool ReplaceThroughTemporaryFile(FileCalls& files, const std::string& target,
     }
     temporary.Write(content);
     temporary.SyncAndClose();
-    temporary.RenameOver(target);
+    if (!temporary.RenameOver(target)) {
+        return false;
+    }
     SyncFolderOf(files, target);
     return true;
 }

@@ -2,8 +2,10 @@
 // The file calls of a POSIX system.
 #include "schedule/posix/FileCalls.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace urokolad {
@@ -41,6 +43,9 @@ public:
     int CloseFolder(DIR* folder) override { return ::closedir(folder); }
     int HostName(char* name, std::size_t size) override { return ::gethostname(name, size); }
     pid_t ProcessId() override { return ::getpid(); }
+    void Wait(unsigned milliseconds) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
 };
 
 } // namespace

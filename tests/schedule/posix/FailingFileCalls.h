@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system's file calls with one of them failing on demand, as a full disk, a broken device, a
 // lost mount or a refused permission would make it fail, and with an action run before one of them,
-// as another program's work between two steps of a save.
+// as another program's work between two steps of a save. The pauses between tries are counted, not
+// waited.
 #pragma once
 
 #include "FileCalls.h"
@@ -114,8 +115,10 @@ public:
     int CloseFolder(DIR* folder) override { return system_->CloseFolder(folder); }
     int HostName(char* name, std::size_t size) override { return system_->HostName(name, size); }
     pid_t ProcessId() override { return system_->ProcessId(); }
+    void Wait(unsigned milliseconds) override { waited += milliseconds; }
 
-    int renames = 0; // Renames that went through.
+    int renames = 0;     // Renames that went through.
+    unsigned waited = 0; // Milliseconds of pauses asked for.
 
 private:
     bool Fails(Step step) {

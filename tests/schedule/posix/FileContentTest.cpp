@@ -288,6 +288,28 @@ TEST_F(SaveInPlace, AFileSharedThroughItsGroupKeepsItsOwnerAndGroup) {
     EXPECT_EQ(IdentityOf(path).group, SharedGroup);
 }
 
+// On a share, a file that another computer has open refuses being replaced while it is (EBUSY): the
+// rename is tried again for about a second, and the file is still replaced whole; one held longer
+// is written in place.
+TEST_F(SaveInPlace, AFileHeldOnAShareIsTriedAgainForASecond) {
+    WriteFile(Pattern(FileSize, 19));
+    FailingFileCalls heldTwice(Step::Rename, EBUSY, 2);
+    FailingFileCalls heldAlways(Step::Rename, EBUSY);
+    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+
+    SaveScheduleFile(table, path, heldTwice);
+    EXPECT_EQ(heldTwice.renames, 1);
+    EXPECT_EQ(heldTwice.waited, 500u);
+    EXPECT_EQ(ReadFile(), BytesOf(table));
+
+    const FileIdentity before = IdentityOf(path);
+    WriteSlot(table, 1, 2, NameSlot(2), "Фізика");
+    SaveScheduleFile(table, path, heldAlways);
+    EXPECT_EQ(heldAlways.waited, 1000u);
+    ExpectSavedInPlace(before);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
+}
+
 TEST_F(SaveInPlace, ReportsAFailureAsAReplacementWould) {
     WriteFile(Pattern(FileSize, 18));
     fs::create_hard_link(path, folder / "week.bin");
