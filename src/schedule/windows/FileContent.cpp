@@ -257,24 +257,37 @@ struct TargetCarries {
     DWORD attributes;
 };
 
-// Whether the DACL is more than what the folder passes on to every new file in it: the file's own
-// entries, a DACL protected from the folder's, or none at all (anyone may do anything).
-bool PermissionsOfItsOwn(const SecurityDescriptor& security) {
+// A file's DACL, null where there is none (anyone may do anything), and whether it is protected
+// from inheriting the folder's entries.
+struct Permissions {
+    PACL entries;
+    bool protectedFromFolder;
+};
+
+// Nothing where the descriptor cannot be read.
+std::optional<Permissions> PermissionsOf(const SecurityDescriptor& security) {
     BOOL present = FALSE;
     BOOL defaulted = FALSE;
-    PACL permissions = nullptr;
+    PACL entries = nullptr;
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
-    if (!::GetSecurityDescriptorDacl(security.get(), &present, &permissions, &defaulted) ||
+    if (!::GetSecurityDescriptorDacl(security.get(), &present, &entries, &defaulted) ||
         !::GetSecurityDescriptorControl(security.get(), &control, &revision)) {
+        return std::nullopt;
+    }
+    return Permissions{present ? entries : nullptr, (control & SE_DACL_PROTECTED) != 0};
+}
+
+// Whether the DACL is more than what the folder passes on to every new file in it: the file's own
+// entries, a DACL protected from the folder's, or none at all.
+bool PermissionsOfItsOwn(const SecurityDescriptor& security) {
+    const std::optional<Permissions> permissions = PermissionsOf(security);
+    if (!permissions || permissions->entries == nullptr || permissions->protectedFromFolder) {
         return true;
     }
-    if (!present || permissions == nullptr || (control & SE_DACL_PROTECTED) != 0) {
-        return true;
-    }
-    for (DWORD index = 0; index < permissions->AceCount; ++index) {
+    for (DWORD index = 0; index < permissions->entries->AceCount; ++index) {
         void* entry = nullptr;
-        if (!::GetAce(permissions, index, &entry) ||
+        if (!::GetAce(permissions->entries, index, &entry) ||
             (static_cast<const ACE_HEADER*>(entry)->AceFlags & INHERITED_ACE) == 0) {
             return true;
         }
@@ -397,26 +410,21 @@ private:
     // A protected DACL is the file's own, whole. Otherwise the new file is given the old one's own
     // entries, and the system adds what the folder passes on, which is the same for both files.
     bool KeepPermissions(const SecurityDescriptor& targetSecurity) {
-        BOOL present = FALSE;
-        BOOL defaulted = FALSE;
-        PACL permissions = nullptr;
-        SECURITY_DESCRIPTOR_CONTROL control = 0;
-        DWORD revision = 0;
-        if (!::GetSecurityDescriptorDacl(targetSecurity.get(), &present, &permissions, &defaulted) ||
-            !::GetSecurityDescriptorControl(targetSecurity.get(), &control, &revision)) {
+        const std::optional<Permissions> permissions = PermissionsOf(targetSecurity);
+        if (!permissions) {
             return false;
         }
-        if (!present || permissions == nullptr) { // No DACL: anyone may do anything, as before.
+        if (permissions->entries == nullptr) { // Anyone may do anything, as before.
             return files_.SetSecurity(file_->Handle(), DACL_SECURITY_INFORMATION, nullptr, nullptr) ==
                    ERROR_SUCCESS;
         }
-        if ((control & SE_DACL_PROTECTED) != 0) {
+        if (permissions->protectedFromFolder) {
             return files_.SetSecurity(file_->Handle(),
                                       DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-                                      nullptr, permissions) == ERROR_SUCCESS;
+                                      nullptr, permissions->entries) == ERROR_SUCCESS;
         }
         std::vector<BYTE> ownEntries;
-        return CopyOwnEntries(permissions, ownEntries) &&
+        return CopyOwnEntries(permissions->entries, ownEntries) &&
                files_.SetSecurity(file_->Handle(),
                                   DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION, nullptr,
                                   reinterpret_cast<PACL>(ownEntries.data())) == ERROR_SUCCESS;
