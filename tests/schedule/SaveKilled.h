@@ -5,6 +5,7 @@
 // once they are old.
 #pragma once
 
+#include "FileAge.h"
 #include "NumberedTables.h"
 #include "ScheduleFolder.h"
 #include "schedule/ScheduleFile.h"
@@ -52,9 +53,7 @@ protected:
     void CheckTheNextSaveClearsUp() {
         EXPECT_GT(killsWithALeftover, 0);
         for (const std::string& leftover : Leftovers()) {
-            const std::filesystem::path leftoverPath = folder / leftover;
-            std::filesystem::last_write_time(leftoverPath, std::filesystem::last_write_time(leftoverPath) -
-                                                               LeftoverAge - std::chrono::minutes(1));
+            MakeOlder(folder / leftover, LeftoverAge + std::chrono::minutes(1));
         }
         SaveScheduleFile(NumberedTable(lastSaved + 1), path, *files);
         EXPECT_EQ(NumberOfWholeTable(ReadFile()), lastSaved + 1);

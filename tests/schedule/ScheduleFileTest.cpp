@@ -5,6 +5,7 @@
 
 #include "FailingFileCalls.h"
 #include "FaultCases.h"
+#include "FileAge.h"
 #include "NumberedTables.h"
 #include "ScheduleFolder.h"
 #include "fixtures/Days.h"
@@ -218,7 +219,7 @@ TEST_F(ScheduleFile, ALaterSaveClearsOldLeftoversOfTheFileOnly) {
     WriteFile(Pattern(FileSize, 9));
     const auto leave = [&](const std::string& name, std::chrono::minutes age) {
         std::ofstream(folder / name, std::ios::binary) << "half a sa";
-        fs::last_write_time(folder / name, fs::last_write_time(folder / name) - age);
+        MakeOlder(folder / name, age);
     };
     using namespace std::chrono_literals;
     leave("data.txt.saving", 11min); // An earlier version's name.
@@ -238,7 +239,7 @@ TEST_F(ScheduleFile, ALaterSaveClearsOldLeftoversOfTheFileOnly) {
 TEST_F(ScheduleFile, ALeftoverThatCannotBeRemovedStopsNoReplacement) {
     WriteFile(Pattern(FileSize, 9));
     std::ofstream(folder / "data.txt.saving", std::ios::binary) << "half a sa";
-    fs::last_write_time(folder / "data.txt.saving", fs::last_write_time(file) - std::chrono::hours(1));
+    MakeOlder(folder / "data.txt.saving", std::chrono::hours(1));
     FailingFileCalls refusingRemoval(StepsOfASave().removal, FailingFileCalls::AccessDenied);
 
     SaveScheduleFile(table, path, refusingRemoval);
