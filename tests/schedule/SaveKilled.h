@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture of the tests that kill a saving process at random moments: after every kill,
 // "data.txt" must be one whole table that a save wrote, no older than the last one seen, with at
-// most one more leftover temporary file beside it than before, all of which a later save clears
-// once they are old.
+// most one new leftover temporary file beside it. Each leftover is then made old, as a crash's is
+// ten minutes on, so that the next save that goes through clears it, as it must: otherwise they
+// would pile up, and every save would take longer to look them over.
 #pragma once
 
 #include "FileAge.h"
@@ -18,7 +19,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace urokolad::testing {
@@ -42,19 +45,28 @@ protected:
         const std::uint32_t saved = NumberOfWholeTable(ReadFile());
         EXPECT_GE(saved, leastSaved) << "a finished save was lost";
         lastSaved = saved;
-        const std::vector<std::string> leftovers = Leftovers();
-        EXPECT_LE(leftovers.size(), leftovers_ + 1) << "one kill, one leftover at most";
-        killsWithALeftover += leftovers.size() > leftovers_ ? 1 : 0;
-        leftovers_ = leftovers.size();
+        if (saved > lastSavedWithLeftoversOld_) {
+            // A save went through since the leftovers were made old, and must have cleared them.
+            for (const std::string& leftover : std::exchange(madeOld_, {})) {
+                EXPECT_FALSE(std::filesystem::exists(folder / leftover)) << leftover << " was not cleared";
+            }
+        }
+        lastSavedWithLeftoversOld_ = saved;
+        int newLeftovers = 0;
+        for (const std::string& leftover : Leftovers()) {
+            if (madeOld_.insert(leftover).second) {
+                ++newLeftovers;
+                MakeOlder(folder / leftover, LeftoverAge + std::chrono::minutes(1));
+            }
+        }
+        EXPECT_LE(newLeftovers, 1) << "one kill, one leftover at most";
+        killsWithALeftover += newLeftovers;
     }
 
     // The kills landed inside a save, not only between saves; once the leftovers are old, the next
     // save clears them.
     void CheckTheNextSaveClearsUp() {
         EXPECT_GT(killsWithALeftover, 0);
-        for (const std::string& leftover : Leftovers()) {
-            MakeOlder(folder / leftover, LeftoverAge + std::chrono::minutes(1));
-        }
         SaveScheduleFile(NumberedTable(lastSaved + 1), path, *files);
         EXPECT_EQ(NumberOfWholeTable(ReadFile()), lastSaved + 1);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
@@ -91,7 +103,8 @@ private:
 
     std::mt19937 random_{20261215}; // Fixed, so that a failure comes back on the next run.
     std::uniform_int_distribution<int> lifetimeMicroseconds_;
-    std::size_t leftovers_ = 0;
+    std::set<std::string> madeOld_; // The leftovers seen, each made old once.
+    std::uint32_t lastSavedWithLeftoversOld_ = 0;
 };
 
 } // namespace urokolad::testing
