@@ -40,9 +40,10 @@ namespace fs = std::filesystem;
 constexpr int MostLinksFollowed = 40; // As the kernel's own limit for a path.
 
 // A file that another computer has open on a share may refuse being replaced (EBUSY) while it is
-// open, which another copy's read is for a moment: four more tries, a quarter of a second apart.
-constexpr int RetriesWhileHeld = 4;
-constexpr unsigned PauseWhileHeld = 250;
+// open, which another copy's read is for a moment. The tries come often, so that a gap between
+// reads that follow each other closely is found: twenty more, a twentieth of a second apart.
+constexpr int RetriesWhileHeld = 20;
+constexpr unsigned PauseWhileHeld = 50;
 
 [[noreturn]] void ThrowErrno(int errorNumber) { throw InOutErrorOfErrno(errorNumber); }
 

@@ -63,9 +63,11 @@ constexpr DWORD AnyOtherUse = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DE
 constexpr DWORD KeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-// Four more tries, a quarter of a second apart.
-constexpr int RetriesWhileHeld = 4;
-constexpr DWORD PauseWhileHeld = 250;
+// A file cannot be renamed over while anyone has it open, even for reading, so copies that read the
+// file one after another can hold it for most of a second. The tries come often, so that a gap
+// between their reads is found: twenty more, a twentieth of a second apart.
+constexpr int RetriesWhileHeld = 20;
+constexpr DWORD PauseWhileHeld = 50;
 
 [[noreturn]] void ThrowError(DWORD errorNumber) { throw InOutErrorOfWindowsError(errorNumber); }
 [[noreturn]] void ThrowLastError() { ThrowError(::GetLastError()); }

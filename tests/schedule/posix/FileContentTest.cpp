@@ -299,7 +299,7 @@ TEST_F(SaveInPlace, AFileHeldOnAShareIsTriedAgainForASecond) {
 
     SaveScheduleFile(table, path, heldTwice);
     EXPECT_EQ(heldTwice.renames, 1);
-    EXPECT_EQ(heldTwice.waited, 500u);
+    EXPECT_EQ(heldTwice.waited, 100u);
     EXPECT_EQ(ReadFile(), BytesOf(table));
 
     const FileIdentity before = IdentityOf(path);

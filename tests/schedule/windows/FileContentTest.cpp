@@ -85,7 +85,7 @@ TEST_F(ScheduleFile, AFileHeldWithoutSharingAtStartUpIsKeptForTheNextStart) {
     EXPECT_EQ(ReadFile(), week);
 }
 
-// A hold of a moment is waited out: a second in all, a quarter of a second at a time.
+// A hold of a moment is waited out: a second in all, a twentieth of a second at a time.
 TEST_F(ScheduleFile, AFileHeldForAMomentAtStartUpLoads) {
     const std::string week = Pattern(FileSize, 27);
     WriteFile(week);
@@ -94,7 +94,7 @@ TEST_F(ScheduleFile, AFileHeldForAMomentAtStartUpLoads) {
     EXPECT_TRUE(LoadScheduleFile(table, path, heldTwice));
 
     EXPECT_EQ(BytesOf(table), week);
-    EXPECT_EQ(heldTwice.waited, 500u);
+    EXPECT_EQ(heldTwice.waited, 100u);
 }
 
 // Another program lets the file be written but not deleted, so it cannot be replaced: the save
@@ -134,7 +134,7 @@ TEST_F(ScheduleFile, ARefusedReplacementIsTriedAgainForASecond) {
 
         SaveScheduleFile(table, path, refusingTwice);
         EXPECT_EQ(refusingTwice.renames, 1);
-        EXPECT_EQ(refusingTwice.waited, 500u);
+        EXPECT_EQ(refusingTwice.waited, 100u);
         EXPECT_EQ(ReadFile(), BytesOf(table));
 
         WriteSlot(table, 1, 2, NameSlot(2), "Фізика");
