@@ -28,6 +28,8 @@ DIST_DIR ?= dist
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 SCHOOL_SETTINGS = $(foreach setting,UROKOLAD_CONTACT_ADDRESS UROKOLAD_APP_ID,$(if $($(setting)),-D$(setting)=$($(setting))))
 VERSION := $(shell cat VERSION)
+# Every build uses the machine's cores, and no more: an unbounded make -j thrashes a small machine.
+JOBS := $(shell nproc)
 # A build folder without tests is an error, not a pass.
 CTEST = ctest --output-on-failure --no-tests=error --parallel 2
 
@@ -36,7 +38,7 @@ SANITIZER_ENVIRONMENT = \
 	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all build run test test-plain test-sanitized test-fuzz test-windows windows windows7 bench package release clean FORCE
+.PHONY: all build program run test test-plain test-sanitized test-fuzz test-windows windows windows7 bench package release clean FORCE
 
 all: build
 
@@ -50,6 +52,14 @@ $(SANITIZED_DIR)/CMakeCache.txt:
 $(FUZZ_DIR)/CMakeCache.txt:
 	cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DUROKOLAD_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
 
+# Each Windows build runs its tests under Wine in a prefix of its own, through scripts/wine-run as
+# CTest's emulator; CMake takes the emulator's words as a list.
+WINDOWS_EMULATOR = $(CURDIR)/scripts/wine-run --prefix=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix
+WINDOWS7_EMULATOR = $(CURDIR)/scripts/wine-run --windows7 --prefix=$(CURDIR)/$(WINDOWS7_64_DIR)/wine-prefix
+empty :=
+space := $(empty) $(empty)
+cmake_list = $(subst $(space),;,$(1))
+
 # Windows, cross-built with MinGW-w64 against the Windows SDK (Qt and libjpeg-turbo for MinGW),
 # which scripts/windows-sdk finds or makes: the Qt 6 program for 64-bit Windows 10 1809 and later,
 # with the installer that carries the legacy programs too.
@@ -57,7 +67,7 @@ $(WINDOWS_DIR)/CMakeCache.txt: $(WINDOWS_DIR)/school-settings
 	sdk=$$(scripts/windows-sdk) && $$sdk/qt6/bin/qt-cmake -S . -B $(WINDOWS_DIR) -G Ninja $(SCHOOL_SETTINGS) \
 		-DCMAKE_BUILD_TYPE=Release \
 		-DJPEG_INCLUDE_DIR=$$sdk/libjpeg-turbo/include -DJPEG_LIBRARY=$$sdk/libjpeg-turbo/lib/libjpeg.a \
-		-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run \
+		"-DCMAKE_CROSSCOMPILING_EMULATOR=$(call cmake_list,$(WINDOWS_EMULATOR))" \
 		-DUROKOLAD_WINDOWS7_64BIT_FOLDER=$(CURDIR)/$(WINDOWS7_64_DIR)/urokolad \
 		-DUROKOLAD_WINDOWS7_32BIT_FOLDER=$(CURDIR)/$(WINDOWS7_32_DIR)/urokolad
 	@touch -r $@ $(@D)/school-settings
@@ -73,7 +83,7 @@ windows7_configure = sdk=$$(scripts/windows-sdk-legacy $(1)) && cmake -S . -B $(
 
 $(WINDOWS7_64_DIR)/CMakeCache.txt: $(WINDOWS7_64_DIR)/school-settings
 	$(call windows7_configure,x86_64,$(WINDOWS7_64_DIR)) \
-		"-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run;--windows7"
+		"-DCMAKE_CROSSCOMPILING_EMULATOR=$(call cmake_list,$(WINDOWS7_EMULATOR))"
 	@touch -r $@ $(@D)/school-settings
 
 $(WINDOWS7_32_DIR)/CMakeCache.txt: $(WINDOWS7_32_DIR)/school-settings
@@ -92,10 +102,14 @@ $(WINDOWS7_32_DIR)/CMakeCache.txt: $(WINDOWS7_32_DIR)/school-settings
 FORCE:
 
 build: $(BUILD_DIR)/CMakeCache.txt
-	cmake --build $(BUILD_DIR) --parallel
+	cmake --build $(BUILD_DIR) --parallel $(JOBS)
+
+# The program alone, without the tests, which take most of a build's time.
+program: $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target urokolad
 
 # The program keeps its schedule in "data.txt" in the folder it runs in: here, the repository's top.
-run: build
+run: program
 	$(BUILD_DIR)/bin/urokolad
 
 test: test-plain test-sanitized test-fuzz test-windows
@@ -104,27 +118,28 @@ test-plain: build
 	$(CTEST) --test-dir $(BUILD_DIR)
 
 test-sanitized: $(SANITIZED_DIR)/CMakeCache.txt
-	cmake --build $(SANITIZED_DIR) --parallel
+	cmake --build $(SANITIZED_DIR) --parallel $(JOBS)
 	$(SANITIZER_ENVIRONMENT) $(CTEST) --test-dir $(SANITIZED_DIR)
 
 test-fuzz: $(FUZZ_DIR)/CMakeCache.txt
-	cmake --build $(FUZZ_DIR) --parallel
+	cmake --build $(FUZZ_DIR) --parallel $(JOBS)
 	$(CTEST) --test-dir $(FUZZ_DIR)
 
 # The three Windows programs, each in its build folder with its portable zip, and the one installer
 # that carries them all, in the Qt 6 build's folder.
 windows: windows7 $(WINDOWS_DIR)/CMakeCache.txt
-	cmake --build $(WINDOWS_DIR) --parallel
+	cmake --build $(WINDOWS_DIR) --parallel $(JOBS)
 
 windows7: $(WINDOWS7_64_DIR)/CMakeCache.txt $(WINDOWS7_32_DIR)/CMakeCache.txt
-	cmake --build $(WINDOWS7_64_DIR) --parallel
-	cmake --build $(WINDOWS7_32_DIR) --parallel
+	cmake --build $(WINDOWS7_64_DIR) --parallel $(JOBS)
+	cmake --build $(WINDOWS7_32_DIR) --parallel $(JOBS)
 
 # The Windows builds' tests, under Wine: the Qt 6 program's and the installer's, then the 64-bit
 # legacy program's in a Windows 7 prefix, with the 32-bit program's checks.
+# CTest ends each build's Wine server after its tests; a run cut off short of that ends it here.
 test-windows: windows
-	$(CTEST) --test-dir $(WINDOWS_DIR)
-	$(CTEST) --test-dir $(WINDOWS7_64_DIR)
+	trap '$(WINDOWS_EMULATOR) --end-server' EXIT; $(CTEST) --test-dir $(WINDOWS_DIR)
+	trap '$(WINDOWS7_EMULATOR) --end-server' EXIT; $(CTEST) --test-dir $(WINDOWS7_64_DIR)
 
 bench: build
 	$(BUILD_DIR)/bench/core_benchmarks --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

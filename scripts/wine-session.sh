@@ -1,12 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced after xvfb-session.sh by the scripts that run the Windows program on that display: makes a
-# fresh Wine prefix in the work folder, as a new Windows computer would be, with Wine's X11 driver
-# on the session's display, and ends every Windows process of it on exit. A script that needs a
-# second computer makes another prefix with make_wine_prefix and runs its programs with WINEPREFIX
-# set to it: each prefix has a wineserver of its own, so the two share no named objects.
+# Sourced after xvfb-session.sh and wine-prefix.sh by the scripts that run the Windows program on
+# that display: makes a fresh Wine prefix in the work folder, as a new Windows computer would be,
+# with Wine's X11 driver on the session's display, and ends every Windows process of it on exit. A
+# script that needs a second computer makes another prefix with make_wine_prefix and runs its
+# programs with WINEPREFIX set to it: each prefix has a wineserver of its own, so the two share no
+# named objects.
 # installed_program tells which of its programs the installer put in the prefix.
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=" # No offer to install Mono or Gecko.
 unset WINEPATH # Only what the program brings may be found.
 wine_prefixes=""
 end_wine_session() {
@@ -17,14 +16,12 @@ end_wine_session() {
 }
 trap end_wine_session EXIT
 
-# Makes a fresh prefix in the given folder, which has no space in its path.
+# Makes a fresh prefix in the given folder, which has no space in its path and does not exist yet,
+# for the Windows that UROKOLAD_WINE_WINDOWS names (Wine's name for it, such as win7), else
+# Windows 10, as the Qt 6 program's computer is: Wine 8 starts a prefix as Windows 7.
 make_wine_prefix() {
     wine_prefixes="$wine_prefixes $1"
-    WINEPREFIX=$1 wineboot --init >/dev/null 2>&1
-    # The Windows that UROKOLAD_WINE_WINDOWS names (Wine's name for it, such as win7), else
-    # Windows 10, as the Qt 6 program's computer is: Wine 8 starts a prefix as Windows 7.
-    WINEPREFIX=$1 wine reg add 'HKCU\Software\Wine' /v Version /d "${UROKOLAD_WINE_WINDOWS:-win10}" /f >/dev/null 2>&1
-    WINEPREFIX=$1 wineserver --wait
+    copy_wine_template "$1" "${UROKOLAD_WINE_WINDOWS:-win10}"
 }
 export WINEPREFIX="$work/wine"
 make_wine_prefix "$WINEPREFIX"
@@ -42,6 +39,18 @@ paste_text() {
     xdotool key ctrl+v
 }
 clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+
+# Whether the registry key is there, as reg answers. Where reg gives no answer, as when Wine itself
+# fails, the test fails: that must not pass for a missing key.
+registry_has() { # <key>
+    if answer=$(wine reg query "$1" 2>&1); then
+        return 0
+    fi
+    case $answer in
+    *"Unable to find the specified registry key"*) return 1 ;;
+    *) fail "reg could not look for $1: $answer" ;;
+    esac
+}
 
 # The C: drive of the prefix, as a Linux path.
 drive_c="$WINEPREFIX/drive_c"
