@@ -263,9 +263,9 @@ void ClockOverTimeTest::anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory() {
     Find<QAction>("N2")->trigger();
     const testing::TickStorm storm(*window_);
 
-    QTRY_VERIFY_WITH_TIMEOUT(failingTicks() >= 600, 60'000);
+    QVERIFY(storm.RunUntil([&] { return failingTicks() >= 600; }, std::chrono::minutes(1)));
     const long peakAfterTenMinutes = testing::PeakResidentKilobytes();
-    QTRY_VERIFY_WITH_TIMEOUT(failingTicks() >= 3600, 120'000);
+    QVERIFY(storm.RunUntil([&] { return failingTicks() >= 3600; }, std::chrono::minutes(2)));
     const long peakAfterAnHour = testing::PeakResidentKilobytes();
     qInfo("%lld failing ticks, %lld error boxes; peak RSS %ld kB after 600 ticks, %ld kB after 3600",
           static_cast<long long>(failingTicks()), static_cast<long long>(fakes_->boxes.errors.size()),

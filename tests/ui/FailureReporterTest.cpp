@@ -184,7 +184,7 @@ void FailureReporterTest::failingTicksNeverStackErrorBoxes() {
     fakes_->boxes.whileErrorBoxOpen = [] { QTest::qWait(100); };
     const testing::TickStorm storm(Window()); // Many failing ticks while the box is open.
 
-    QTRY_VERIFY_WITH_TIMEOUT(fakes_->clock.readings > 200, 5000);
+    QVERIFY(storm.RunUntil([this] { return fakes_->clock.readings > 200; }, std::chrono::seconds(5)));
 
     QCOMPARE(fakes_->boxes.mostOpenErrorBoxes, 1);
     QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
@@ -221,7 +221,7 @@ void FailureReporterTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange() 
     Action("N2")->trigger();
     const testing::TickStorm storm(Window());
 
-    QTRY_VERIFY_WITH_TIMEOUT(fakes_->clock.readings > 100, 5000);
+    QVERIFY(storm.RunUntil([this] { return fakes_->clock.readings > 100; }, std::chrono::seconds(5)));
     QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
 
     const std::map<QString, std::function<void()>> changes{
@@ -230,7 +230,8 @@ void FailureReporterTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange() 
          [&] {
              fakes_->clock.timeOfDay = TimeOfDay(7, 0); // Before the day: a tick with no effect.
              const int readingsBefore = fakes_->clock.readings;
-             QTRY_VERIFY(fakes_->clock.readings > readingsBefore + 1);
+             QVERIFY(storm.RunUntil([&] { return fakes_->clock.readings > readingsBefore + 1; },
+                                    std::chrono::seconds(5)));
              fakes_->clock.timeOfDay = TimeOfDay(9, 0);
          }},
         {"switch on", [&] { Action("N2")->trigger(); }},
@@ -240,7 +241,8 @@ void FailureReporterTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange() 
     };
     changes.at(change)();
 
-    QTRY_COMPARE_WITH_TIMEOUT(fakes_->boxes.errors.size(), 2, 5000);
+    QVERIFY(storm.RunUntil([this] { return fakes_->boxes.errors.size() >= 2; }, std::chrono::seconds(5)));
+    QCOMPARE(fakes_->boxes.errors.size(), 2);
     QCOMPARE(fakes_->boxes.errors.last(), nextMessage);
     QVERIFY(Timer()->isActive());
 }
