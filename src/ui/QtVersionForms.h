@@ -3,9 +3,9 @@
 // use, differs from Qt 6; the rest of the window is written in forms that both versions have.
 #pragma once
 
-#include <QGuiApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
