@@ -45,6 +45,7 @@ private slots:
     void handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHasClosed();
     void aHandedOverClockOnLeavesARunningClockAlone();
     void aClockOnOptionKeepsTheComputerAwakeAgain();
+    void aLaterStartBringsAMinimizedWindowBack();
 };
 
 // The command line's type is start-up's, silently, and its scales (the warning's minute with them)
@@ -145,6 +146,19 @@ void StartOptionsInboxTest::aClockOnOptionKeepsTheComputerAwakeAgain() {
     Post({{}, true});
     QVERIFY(fakes_->sleep.awake);
     QCOMPARE(fakes_->sleep.keepAwakeCalls, 2);
+}
+
+// A later start is a person looking for the clock: a minimized window comes back.
+void StartOptionsInboxTest::aLaterStartBringsAMinimizedWindowBack() {
+    WriteScheduleFile(CompleteFile());
+    Open();
+    Window().showMinimized();
+    QVERIFY(Window().isMinimized());
+
+    Post({});
+
+    QVERIFY(!Window().isMinimized());
+    QVERIFY(Window().isVisible());
 }
 
 } // namespace urokolad
