@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The watch on a file: what the system reports is looked at soon, a file replaced by rename is
 // watched afresh, a look that could not read the file comes again each period until it can, and a
-// file that nobody touches is looked at once, at the start. A local disk reports every change; the
-// end-to-end test on a Samba share has the other kind of folder.
+// file that nobody touches is looked at once, at the start. A local disk reports every change, a
+// share named by its UNC path none, and the check's period follows; the end-to-end test on a Samba
+// share has a mounted share.
 #include "system/FileWatch.h"
 
 #include "system/ChangeReports.h"
@@ -49,6 +50,8 @@ private:
 
     static constexpr std::chrono::hours NoCheck{1}; // Only the system's reports lead to a look.
     static constexpr int Soon = 2000;               // Milliseconds; the reports' own delay is a tenth.
+    // A school's share by a name that no server answers to, in the form both systems read as UNC.
+    inline static const QString UncFolder = QStringLiteral("//urokolad-test-server/school");
 
 private slots:
     void init() {
@@ -61,6 +64,28 @@ private slots:
     void theTemporaryFolderIsOnADiskThatReportsEveryChange() {
         QVERIFY(SystemReportsEveryChangeIn(QDir::tempPath()));
         QVERIFY(SystemReportsEveryChangeIn(folder_.path()));
+    }
+
+    void aShareNamedByItsUncPathReportsNoChange() { QVERIFY(!SystemReportsEveryChangeIn(UncFolder)); }
+
+    // The check's period is the one for the kind of folder that holds the file: the other period
+    // is an hour here, so only the right one brings the looks of a file that cannot be read.
+    void theCheckComesAsOftenAsTheFoldersKindAsks_data() {
+        QTest::addColumn<bool>("onTheLocalDisk");
+        QTest::newRow("a local disk: the period where every change is reported") << true;
+        QTest::newRow("a share named by its UNC path: the period elsewhere") << false;
+    }
+
+    void theCheckComesAsOftenAsTheFoldersKindAsks() {
+        QFETCH(bool, onTheLocalDisk);
+        const QString path = onTheLocalDisk ? path_ : UncFolder + QStringLiteral("/data.txt");
+        const CheckPeriods periods =
+            onTheLocalDisk ? CheckPeriods{50ms, NoCheck} : CheckPeriods{NoCheck, 50ms};
+        const FileWatch watch(path, periods, [this] {
+            ++looks_;
+            return false;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(looks_ >= 4, Soon);
     }
 
     void aWriteIsLookedAtSoon() {
