@@ -10,7 +10,9 @@
 // thread for every call.
 #include "system/SleepInhibitor.h"
 
-#include <windows.h>
+#include "system/windows/PowerCalls.h"
+
+#include <utility>
 
 namespace urokolad {
 namespace {
@@ -18,20 +20,23 @@ namespace {
 // Not const, as the context's field is not.
 wchar_t Reason[] = L"Годинник уроків увімкнено";
 
-HANDLE CreateRequest() {
+HANDLE CreateRequest(PowerCalls& calls) {
     REASON_CONTEXT context{};
     context.Version = POWER_REQUEST_CONTEXT_VERSION;
     context.Flags = POWER_REQUEST_CONTEXT_SIMPLE_STRING;
     context.Reason.SimpleReasonString = Reason;
-    return ::PowerCreateRequest(&context);
+    return calls.CreateRequest(&context);
 }
 
-class PowerRequestSleepInhibitor : public SleepInhibitor {
+class PowerRequestInhibitor : public SleepInhibitor {
 public:
-    ~PowerRequestSleepInhibitor() override {
+    explicit PowerRequestInhibitor(std::unique_ptr<PowerCalls> calls)
+        : calls_(std::move(calls)), request_(CreateRequest(*calls_)) {}
+
+    ~PowerRequestInhibitor() override {
         AllowSleep();
         if (request_ != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(request_);
+            calls_->Close(request_);
         }
     }
 
@@ -40,35 +45,40 @@ public:
         if (requested_ || heldByThread_) {
             return;
         }
-        if (request_ != INVALID_HANDLE_VALUE && ::PowerSetRequest(request_, PowerRequestSystemRequired)) {
+        if (request_ != INVALID_HANDLE_VALUE && calls_->SetRequest(request_, PowerRequestSystemRequired)) {
             requested_ = true;
         } else {
-            ::SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED);
+            calls_->SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED);
             heldByThread_ = true;
         }
     }
 
     void AllowSleep() override {
         if (requested_) {
-            ::PowerClearRequest(request_, PowerRequestSystemRequired);
+            calls_->ClearRequest(request_, PowerRequestSystemRequired);
             requested_ = false;
         }
         if (heldByThread_) {
-            ::SetThreadExecutionState(ES_CONTINUOUS);
+            calls_->SetThreadExecutionState(ES_CONTINUOUS);
             heldByThread_ = false;
         }
     }
 
 private:
-    const HANDLE request_ = CreateRequest();
+    const std::unique_ptr<PowerCalls> calls_;
+    const HANDLE request_;
     bool requested_ = false;
     bool heldByThread_ = false;
 };
 
 } // namespace
 
+std::unique_ptr<SleepInhibitor> PowerRequestSleepInhibitor(std::unique_ptr<PowerCalls> calls) {
+    return std::make_unique<PowerRequestInhibitor>(std::move(calls));
+}
+
 std::unique_ptr<SleepInhibitor> SystemSleepInhibitor() {
-    return std::make_unique<PowerRequestSleepInhibitor>();
+    return PowerRequestSleepInhibitor(SystemPowerCalls());
 }
 
 } // namespace urokolad
