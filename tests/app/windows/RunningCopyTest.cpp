@@ -123,6 +123,7 @@ private slots:
     void init() { received_.clear(); }
     void onlyTheUserReachesThePipeAndTheMutex();
     void aPipeOfTheNameThatIsNotTheUsersIsToldNothing();
+    void aCopyListensOnceASquatterLetsThePipesNameGo();
     void eachSessionOfTheUserHasItsOwnCopy();
     void aMutexThatOnlyLetsTheStartWaitIsWaitedOn();
     void aStartThatSendsNothingKeepsNoOtherWaiting();
@@ -183,6 +184,26 @@ void WindowsRunningCopyTest::aPipeOfTheNameThatIsNotTheUsersIsToldNothing() {
     QCOMPARE(QByteArray(told, static_cast<qsizetype>(size)), QByteArray());
     ::CloseHandle(squattersPipe);
     ::CloseHandle(squattersMutex);
+}
+
+// A program that holds the pipe's name keeps the copy from listening only while it holds it: the
+// copy tries again every second, and a start after the name is free reaches it.
+void WindowsRunningCopyTest::aCopyListensOnceASquatterLetsThePipesNameGo() {
+    const CopyOwner owner = Me();
+    const CopyObjectNames names = NamesFor(TestCopyName(), owner);
+    // One instance at most, so that the copy cannot join it, which Wine would otherwise allow.
+    const HANDLE squattersPipe =
+        ::CreateNamedPipeW(names.pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 512, 512, 0, nullptr);
+    QVERIFY(squattersPipe != INVALID_HANDLE_VALUE);
+    const CopyClaim copy = ClaimRecording(owner);
+    QVERIFY(IsRunningCopy(copy));
+    QTest::qWait(1500); // A try or two while the name is held.
+
+    ::CloseHandle(squattersPipe);
+
+    QCOMPARE(std::get<LaterStart>(LaterStartAs(owner, {2, false})), LaterStart::HandedOver);
+    QTRY_COMPARE(received_.size(), 1u);
+    QVERIFY((received_[0] == StartOptions{2, false}));
 }
 
 // Signed in twice, through Remote Desktop say, the user sees a clock in each session: neither
