@@ -66,13 +66,14 @@ Program::Program(QApplication& application)
     mainWindow_.setRunChangedHandler([this] { registerRestart(); });
 }
 
-// The folder goes by its full path: a restarted program starts in another folder, and the
-// schedule is the data.txt of the folder that this one runs in.
+QStringList RestartArguments(const WindowRun& run, const QString& folder) {
+    return CommandLineWords({run.scheduleType, run.clockOn, QDir::toNativeSeparators(folder),
+                             run.bellOffset != 0 ? std::optional(run.bellOffset) : std::nullopt});
+}
+
+// The schedule is the data.txt of the folder that this copy runs in.
 void Program::registerRestart() {
-    const WindowRun run = mainWindow_.run();
-    restart_->StartAgainWith(
-        CommandLineWords({run.scheduleType, run.clockOn, QDir::toNativeSeparators(QDir::currentPath()),
-                          run.bellOffset != 0 ? std::optional(run.bellOffset) : std::nullopt}));
+    restart_->StartAgainWith(RestartArguments(mainWindow_.run(), QDir::currentPath()));
 }
 
 // The file calls are the system's own, which hold nothing between calls, so the watch's thread

@@ -31,6 +31,10 @@ bool LoadToolkitTranslation(QTranslator& translator);
 // high density.
 QIcon ProgramIcon();
 
+// The arguments that bring a copy back as it runs now, started again in another folder: its
+// folder by full path, its schedule type and clock, and its bell offset where it has one.
+QStringList RestartArguments(const WindowRun& run, const QString& folder);
+
 class Program {
 public:
     // Gives the application its title, icon and translation, then creates the main window.

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: which command lines start the program with which options, and which answer
-// with the help, the version or an error, with their exit statuses.
+// with the help, the version or an error, with their exit statuses; and the arguments that a
+// restart after an upgrade is registered with.
 #include "app/CommandLine.h"
 
 #include "BuildInfo.h"
+#include "app/Program.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <variant>
 
 Q_DECLARE_METATYPE(urokolad::StartOptions)
+Q_DECLARE_METATYPE(urokolad::WindowRun)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace urokolad {
 
@@ -24,6 +29,8 @@ private slots:
     void answersWithoutStarting_data();
     void answersWithoutStarting();
     void theWordsOfTheOptionsGiveThemBack();
+    void theRestartsArgumentsBringTheRunBackInItsFolder_data();
+    void theRestartsArgumentsBringTheRunBackInItsFolder();
 };
 
 void CommandLineTest::startsWithTheOptions_data() {
@@ -130,6 +137,32 @@ void CommandLineTest::theWordsOfTheOptionsGiveThemBack() {
         QVERIFY(std::holds_alternative<StartOptions>(parsed));
         QVERIFY(std::get<StartOptions>(parsed) == options);
     }
+}
+
+void CommandLineTest::theRestartsArgumentsBringTheRunBackInItsFolder_data() {
+    QTest::addColumn<WindowRun>("run");
+    QTest::addColumn<std::optional<int>>("bellOffset");
+    QTest::newRow("as started bare") << WindowRun{} << std::optional<int>();
+    QTest::newRow("type 3, clock on") << WindowRun{3, true, 0} << std::optional<int>();
+    QTest::newRow("bell behind") << WindowRun{2, false, -40} << std::optional(-40);
+}
+
+// Started again after an upgrade, in another folder, a copy runs on as it ran: in its folder, with
+// its type and clock, and its bell offset, which is named only where there is one.
+void CommandLineTest::theRestartsArgumentsBringTheRunBackInItsFolder() {
+    QFETCH(WindowRun, run);
+    QFETCH(std::optional<int>, bellOffset);
+    const QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("Розклад школи"));
+    QVERIFY(QDir().mkpath(folder));
+
+    const QStringList arguments = RestartArguments(run, folder);
+
+    const auto parsed = ParseCommandLine(QStringList{QStringLiteral("urokolad")} + arguments);
+    QVERIFY(std::holds_alternative<StartOptions>(parsed));
+    QVERIFY((std::get<StartOptions>(parsed) ==
+             StartOptions{run.scheduleType, run.clockOn, QDir::toNativeSeparators(folder), bellOffset}));
+    QCOMPARE(arguments.filter(QStringLiteral("bell-offset")).isEmpty(), !bellOffset.has_value());
 }
 
 } // namespace urokolad
