@@ -4,6 +4,7 @@
 #include "clock/TimeOfDay.h"
 #include "clock/TimeText.h"
 #include "fixtures/Days.h"
+#include "fixtures/TimesOfDay.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,13 @@ void PrintTo(const TClockDisplay& display, std::ostream* out) {
 
 namespace {
 
+using testing::At;
 using testing::Day;
 using testing::ExampleDay;
 using testing::WithTimes;
 
 // What a display holds before a tick that writes nothing.
 const TClockDisplay Untouched{-1, "untouched", -1, "untouched"};
-
-// Milliseconds since midnight, for readable tables.
-constexpr std::int64_t At(int hours, int minutes, int seconds = 0, int milliseconds = 0) {
-    return MillisecondsOf(hours, minutes, seconds, milliseconds);
-}
 
 class ClockTick : public ::testing::Test {
 protected:

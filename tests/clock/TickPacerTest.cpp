@@ -2,6 +2,7 @@
 #include "clock/TickPacer.h"
 
 #include "clock/TimeOfDay.h"
+#include "fixtures/TimesOfDay.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,7 @@ void PrintTo(const TTickPace& pace, std::ostream* out) {
 
 namespace {
 
-constexpr std::int64_t At(int hours, int minutes, int seconds = 0, int milliseconds = 0) {
-    return MillisecondsOf(hours, minutes, seconds, milliseconds);
-}
+using testing::At;
 
 constexpr TTickPace Kept{.Runs = true, .RestartIn = std::nullopt};
 constexpr TTickPace BackToThePeriod{.Runs = true, .RestartIn = TickPeriod};

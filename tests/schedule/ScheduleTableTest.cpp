@@ -10,13 +10,13 @@
 namespace urokolad {
 namespace {
 
-const unsigned char* BytesOf(const TScheduleTable& table) {
+const unsigned char* RawBytes(const TScheduleTable& table) {
     return reinterpret_cast<const unsigned char*>(&table);
 }
-unsigned char* BytesOf(TScheduleTable& table) { return reinterpret_cast<unsigned char*>(&table); }
+unsigned char* RawBytes(TScheduleTable& table) { return reinterpret_cast<unsigned char*>(&table); }
 
 std::string_view BytesAt(const TScheduleTable& table, std::size_t offset, std::size_t count) {
-    return {reinterpret_cast<const char*>(BytesOf(table)) + offset, count};
+    return {reinterpret_cast<const char*>(RawBytes(table)) + offset, count};
 }
 
 struct SlotAddressCase {
@@ -36,7 +36,7 @@ TEST_P(SlotAddress, IsTheFileOffsetOfItsLengthByte) {
     TScheduleTable table{};
     WriteSlot(table, address.scheduleType, address.weekday, address.slot, "9:05");
 
-    EXPECT_EQ(BytesOf(table)[address.fileOffset], 4);
+    EXPECT_EQ(RawBytes(table)[address.fileOffset], 4);
     EXPECT_EQ(BytesAt(table, address.fileOffset + 1, 4), "9:05");
     EXPECT_EQ(ReadSlot(table, address.scheduleType, address.weekday, address.slot), "9:05");
 }
@@ -62,7 +62,7 @@ TEST(WriteSlot, CutsALongTextToItsFirstFiftyCharacters) {
     TScheduleTable table{};
     WriteSlot(table, 1, 2, 14, Repeated("Математика", 6)); // 60 characters, 120 bytes of UTF-8.
 
-    EXPECT_EQ(BytesOf(table)[714], 50);
+    EXPECT_EQ(RawBytes(table)[714], 50);
     EXPECT_EQ(ReadSlot(table, 1, 2, 14), Repeated("Математика", 5));
 }
 
@@ -71,7 +71,7 @@ TEST(WriteSlot, LeavesTheBytesBehindAShorterTextAsTheyWere) {
     WriteSlot(table, 1, 2, 0, "10:45");
     WriteSlot(table, 1, 2, 0, "8:00");
 
-    EXPECT_EQ(BytesOf(table)[0], 4);
+    EXPECT_EQ(RawBytes(table)[0], 4);
     EXPECT_EQ(BytesAt(table, 1, 5), "8:005");
     EXPECT_EQ(ReadSlot(table, 1, 2, 0), "8:00");
 }
@@ -87,9 +87,9 @@ TEST(ReadSlot, TakesALengthAboveFiftyAsItStandsAndStaysInsideTheDayRecord) {
     TScheduleTable table{};
     constexpr std::size_t recordStart = 4284; // Type 1, Thursday.
     for (std::size_t i = 0; i < 1428; ++i) {
-        BytesOf(table)[recordStart + i] = static_cast<unsigned char>('a' + i % 26);
+        RawBytes(table)[recordStart + i] = static_cast<unsigned char>('a' + i % 26);
     }
-    BytesOf(table)[recordStart + 1020] = 255; // Length byte of the last name slot.
+    RawBytes(table)[recordStart + 1020] = 255; // Length byte of the last name slot.
 
     const std::string text = ReadSlot(table, 1, 5, 20);
 
