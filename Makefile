@@ -30,6 +30,10 @@ SCHOOL_SETTINGS = $(foreach setting,UROKOLAD_CONTACT_ADDRESS UROKOLAD_APP_ID,$(i
 VERSION := $(shell cat VERSION)
 # Every build uses the machine's cores, and no more: an unbounded make -j thrashes a small machine.
 JOBS := $(shell nproc)
+# Every compiler call goes through ccache, so that a build repeats no compilation that this machine
+# has done before, in any clone: its paths are taken relative to the clone's top.
+COMPILER_CACHE = -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR := $(CURDIR)
 # A build folder without tests is an error, not a pass.
 CTEST = ctest --output-on-failure --no-tests=error --parallel 2
 
@@ -43,14 +47,14 @@ SANITIZER_ENVIRONMENT = \
 all: build
 
 $(BUILD_DIR)/CMakeCache.txt: $(BUILD_DIR)/school-settings
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(SCHOOL_SETTINGS)
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(COMPILER_CACHE) $(SCHOOL_SETTINGS)
 	@touch -r $@ $(@D)/school-settings
 
 $(SANITIZED_DIR)/CMakeCache.txt:
-	cmake -S . -B $(SANITIZED_DIR) $(CMAKE_FLAGS) -DUROKOLAD_SANITIZE=ON
+	cmake -S . -B $(SANITIZED_DIR) $(CMAKE_FLAGS) $(COMPILER_CACHE) -DUROKOLAD_SANITIZE=ON
 
 $(FUZZ_DIR)/CMakeCache.txt:
-	cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DUROKOLAD_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
+	cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) $(COMPILER_CACHE) -DUROKOLAD_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
 
 # Each Windows build runs its tests under Wine in a prefix of its own, through scripts/wine-run as
 # CTest's emulator; CMake takes the emulator's words as a list.
@@ -64,7 +68,7 @@ cmake_list = $(subst $(space),;,$(1))
 # which scripts/windows-sdk finds or makes: the Qt 6 program for 64-bit Windows 10 1809 and later,
 # with the installer that carries the legacy programs too.
 $(WINDOWS_DIR)/CMakeCache.txt: $(WINDOWS_DIR)/school-settings
-	sdk=$$(scripts/windows-sdk) && $$sdk/qt6/bin/qt-cmake -S . -B $(WINDOWS_DIR) -G Ninja $(SCHOOL_SETTINGS) \
+	sdk=$$(scripts/windows-sdk) && $$sdk/qt6/bin/qt-cmake -S . -B $(WINDOWS_DIR) -G Ninja $(COMPILER_CACHE) $(SCHOOL_SETTINGS) \
 		-DCMAKE_BUILD_TYPE=Release \
 		-DJPEG_INCLUDE_DIR=$$sdk/libjpeg-turbo/include -DJPEG_LIBRARY=$$sdk/libjpeg-turbo/lib/libjpeg.a \
 		"-DCMAKE_CROSSCOMPILING_EMULATOR=$(call cmake_list,$(WINDOWS_EMULATOR))" \
@@ -76,7 +80,7 @@ $(WINDOWS_DIR)/CMakeCache.txt: $(WINDOWS_DIR)/school-settings
 # SDK that scripts/windows-sdk-legacy finds or makes for each architecture. Wine here runs no
 # 32-bit program, so the 32-bit build makes only the program, which its checks read without running
 # it; the 64-bit twin runs every test under Wine set to Windows 7.
-windows7_configure = sdk=$$(scripts/windows-sdk-legacy $(1)) && cmake -S . -B $(2) -G Ninja $(SCHOOL_SETTINGS) \
+windows7_configure = sdk=$$(scripts/windows-sdk-legacy $(1)) && cmake -S . -B $(2) -G Ninja $(COMPILER_CACHE) $(SCHOOL_SETTINGS) \
 	-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$$sdk/mingw.cmake -DUROKOLAD_QT_MAJOR=5 \
 	-DQt5_DIR=$$sdk/qt5/lib/cmake/Qt5 \
 	-DJPEG_INCLUDE_DIR=$$sdk/libjpeg-turbo/include -DJPEG_LIBRARY=$$sdk/libjpeg-turbo/lib/libjpeg.a
