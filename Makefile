@@ -2,8 +2,9 @@
 # Build, test and benchmark over CMake. `./make.sh <target>` installs the dependencies first.
 #
 # `make test` is what CI runs: the tests on the plain build, the same tests on a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of each fuzz target. Each has a
-# target of its own for quicker work: test-plain, test-sanitized, test-fuzz.
+# AddressSanitizer and UndefinedBehaviorSanitizer, a bounded run of each fuzz target, then the
+# Windows builds' tests under Wine. Each has a target of its own for quicker work: test-plain,
+# test-sanitized, test-fuzz, test-windows.
 #
 # `make release` builds the Debian package and the three Windows programs and puts what a school
 # downloads into dist/: the installer, the three portable zips, the package, their SHA256SUMS and
@@ -116,7 +117,21 @@ program: $(BUILD_DIR)/CMakeCache.txt
 run: program
 	$(BUILD_DIR)/bin/urokolad
 
-test: test-plain test-sanitized test-fuzz test-windows
+# The Linux builds' tests mostly wait (on a display, a sound server, the clock), so the Windows builds
+# are made beside them at the lowest priority, on the processor time that those tests leave, in a
+# process group of their own that is ended with the run. Their output follows the Linux tests', and
+# their tests come last. A failure on the Linux side ends the Windows builds too.
+WINDOWS_BUILD_LOG = $(WINDOWS_DIR)/beside-the-linux-tests.log
+test:
+	@mkdir -p $(WINDOWS_DIR)
+	@setsid nice -n 19 $(MAKE) --no-print-directory windows >$(WINDOWS_BUILD_LOG) 2>&1 & windows_build=$$!; \
+	trap 'kill -TERM -- -$$windows_build 2>/dev/null || true' EXIT INT TERM; \
+	linux=0; $(MAKE) --no-print-directory test-plain test-sanitized test-fuzz || linux=$$?; \
+	[ $$linux -eq 0 ] || kill -TERM -- -$$windows_build 2>/dev/null || true; \
+	windows=0; wait $$windows_build || windows=$$?; \
+	echo "The Windows builds, made beside the Linux tests ($(WINDOWS_BUILD_LOG)):"; cat $(WINDOWS_BUILD_LOG); \
+	[ $$linux -eq 0 ] && [ $$windows -eq 0 ]
+	@$(MAKE) --no-print-directory test-windows
 
 test-plain: build
 	$(CTEST) --test-dir $(BUILD_DIR)
