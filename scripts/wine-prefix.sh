@@ -12,9 +12,11 @@
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}" # No offer to install Mono or Gecko.
 
-# Starts WINEPREFIX's server, persistent. It returns once the server listens, which has by then left
-# for a session of its own with no output but its errors, which go to the given log.
+# Starts WINEPREFIX's server, persistent, once any server of the prefix has gone: a second server
+# finds the first's lock and leaves. It returns once the server listens, which has by then left for a
+# session of its own with no output but its errors, which go to the given log.
 start_persistent_wine_server() { # <log>
+    wineserver --wait 2>/dev/null || true
     wineserver --persistent 2>>"$1"
 }
 

@@ -41,13 +41,11 @@ paste_text() {
 clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 
 # Whether the registry key is there, as reg answers. Where reg gives no answer, as when Wine itself
-# fails, the test fails: that must not pass for a missing key. It returns once the prefix's server
-# has gone, so that the next Wine call starts a server of its own rather than meet this one closing.
+# fails, the test fails: that must not pass for a missing key.
 registry_has() { # <key>
-    status=0
-    answer=$(wine reg query "$1" 2>&1) || status=$?
-    wineserver --wait
-    [ "$status" -ne 0 ] || return 0
+    if answer=$(wine reg query "$1" 2>&1); then
+        return 0
+    fi
     case $answer in
     *"Unable to find the specified registry key"*) return 1 ;;
     *) fail "reg could not look for $1: $answer" ;;
