@@ -118,16 +118,15 @@ run: program
 	$(BUILD_DIR)/bin/urokolad
 
 # The Linux builds' tests mostly wait (on a display, a sound server, the clock), so the Windows builds
-# are made beside them at the lowest priority, on the processor time that those tests leave, in a
-# process group of their own that is ended with the run. Their output follows the Linux tests', and
-# their tests come last. A failure on the Linux side ends the Windows builds too.
+# are made beside them at the lowest priority, on the processor time that those tests leave. They
+# stay in the run's process group (and session, where the kernel shares the processor out by
+# session), so that their priority counts against the tests' and an interrupt ends them too. Their
+# output follows the Linux tests', and their tests come last.
 WINDOWS_BUILD_LOG = $(WINDOWS_DIR)/beside-the-linux-tests.log
 test:
 	@mkdir -p $(WINDOWS_DIR)
-	@setsid nice -n 19 $(MAKE) --no-print-directory windows >$(WINDOWS_BUILD_LOG) 2>&1 & windows_build=$$!; \
-	trap 'kill -TERM -- -$$windows_build 2>/dev/null || true' EXIT INT TERM; \
+	@nice -n 19 $(MAKE) --no-print-directory windows >$(WINDOWS_BUILD_LOG) 2>&1 & windows_build=$$!; \
 	linux=0; $(MAKE) --no-print-directory test-plain test-sanitized test-fuzz || linux=$$?; \
-	[ $$linux -eq 0 ] || kill -TERM -- -$$windows_build 2>/dev/null || true; \
 	windows=0; wait $$windows_build || windows=$$?; \
 	echo "The Windows builds, made beside the Linux tests ($(WINDOWS_BUILD_LOG)):"; cat $(WINDOWS_BUILD_LOG); \
 	[ $$linux -eq 0 ] && [ $$windows -eq 0 ]

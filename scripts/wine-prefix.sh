@@ -9,6 +9,9 @@
 # after another then waits some seconds for the server and the prefix's system processes to start
 # again, or meets the server as it closes ("wine client error:0: recvmsg: Connection reset by peer").
 # Where a prefix serves many programs in a row, its server is started persistent and ended with -k.
+# A server's start is also Wine's start-up, which carries out what Windows leaves for its next start
+# (files to delete, PendingFileRenameOperations): a test that looks for such a thing looks for it on
+# the server that was running when it was left.
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}" # No offer to install Mono or Gecko.
 
