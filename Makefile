@@ -32,7 +32,8 @@ VERSION := $(shell cat VERSION)
 # Every build uses the machine's cores, and no more: an unbounded make -j thrashes a small machine.
 JOBS := $(shell nproc)
 # Every compiler call goes through ccache, so that a build repeats no compilation that this machine
-# has done before, in any clone: its paths are taken relative to the clone's top.
+# has done before in a clone at the same place: its paths are taken relative to the clone's top, but
+# a build with debugging information records the folder it was built in.
 COMPILER_CACHE = -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR := $(CURDIR)
 # A build folder without tests is an error, not a pass.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock/TickPacer.h"
 
-#include "clock/TimeOfDay.h"
 #include "fixtures/TimesOfDay.h"
 
 #include <gtest/gtest.h>
