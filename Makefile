@@ -32,12 +32,18 @@ VERSION := $(shell cat VERSION)
 # Every build uses the machine's cores, and no more: an unbounded make -j thrashes a small machine.
 JOBS := $(shell nproc)
 # Every compiler call goes through ccache, so that a build repeats no compilation that this machine
-# has done before in a clone at the same place: its paths are taken relative to the clone's top, but
-# a build with debugging information records the folder it was built in.
+# has done before, in this clone or another: its paths are taken relative to the clone's top, and
+# the build folder is left out of what a compilation is known by. The one difference that leaves:
+# an object made in another clone records that clone's build folder in its debugging information.
 COMPILER_CACHE = -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR := $(CURDIR)
-# A build folder without tests is an error, not a pass.
-CTEST = ctest --output-on-failure --no-tests=error --parallel 2
+export CCACHE_NOHASHDIR := 1
+# A build folder without tests is an error, not a pass. The Linux tests run two at a time; under
+# Wine, four, since Wine's tests wait a third of their time on the Wine server and on the programs
+# they start (on two cores, the Qt 6 build's took 328 s two at a time and 217 s four at a time).
+CTEST = ctest --output-on-failure --no-tests=error
+LINUX_CTEST = $(CTEST) --parallel 2
+WINE_CTEST = $(CTEST) --parallel 4
 
 # Leaks count as failures, and the reports show where the fault came from.
 SANITIZER_ENVIRONMENT = \
@@ -134,15 +140,15 @@ test:
 	@$(MAKE) --no-print-directory test-windows
 
 test-plain: build
-	$(CTEST) --test-dir $(BUILD_DIR)
+	$(LINUX_CTEST) --test-dir $(BUILD_DIR)
 
 test-sanitized: $(SANITIZED_DIR)/CMakeCache.txt
 	cmake --build $(SANITIZED_DIR) --parallel $(JOBS)
-	$(SANITIZER_ENVIRONMENT) $(CTEST) --test-dir $(SANITIZED_DIR)
+	$(SANITIZER_ENVIRONMENT) $(LINUX_CTEST) --test-dir $(SANITIZED_DIR)
 
 test-fuzz: $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) --parallel $(JOBS)
-	$(CTEST) --test-dir $(FUZZ_DIR)
+	$(LINUX_CTEST) --test-dir $(FUZZ_DIR)
 
 # The three Windows programs, each in its build folder with its portable zip, and the one installer
 # that carries them all, in the Qt 6 build's folder.
@@ -157,8 +163,8 @@ windows7: $(WINDOWS7_64_DIR)/CMakeCache.txt $(WINDOWS7_32_DIR)/CMakeCache.txt
 # legacy program's in a Windows 7 prefix, with the 32-bit program's checks.
 # CTest ends each build's Wine server after its tests; a run cut off short of that ends it here.
 test-windows: windows
-	trap '$(WINDOWS_EMULATOR) --end-server' EXIT; $(CTEST) --test-dir $(WINDOWS_DIR)
-	trap '$(WINDOWS7_EMULATOR) --end-server' EXIT; $(CTEST) --test-dir $(WINDOWS7_64_DIR)
+	trap '$(WINDOWS_EMULATOR) --end-server' EXIT; $(WINE_CTEST) --test-dir $(WINDOWS_DIR)
+	trap '$(WINDOWS7_EMULATOR) --end-server' EXIT; $(WINE_CTEST) --test-dir $(WINDOWS7_64_DIR)
 
 bench: build
 	$(BUILD_DIR)/bench/core_benchmarks --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
