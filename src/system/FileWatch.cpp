@@ -62,15 +62,17 @@ private:
         }
     }
 
-    // The stamp is taken before the look, so that a change during the look shows at the next check.
+    // The file is watched afresh before the look, so that the system reports a change made while
+    // the look reads; the stamp is taken before it too, so that the check finds such a change even
+    // where nothing reports it.
     void LookNow(const FileStamp& before) {
         lookAgain = false;
+        WatchFileAfresh();
         if (look_()) {
             lookedAt_ = before;
         } else {
             lookedAt_.reset();
         }
-        WatchFileAfresh();
     }
 
     // A file replaced by rename is a new file, which the system's watch on the old one never sees.

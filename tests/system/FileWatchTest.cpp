@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -25,10 +26,12 @@ class FileWatchTest : public QObject {
     Q_OBJECT
 
 private:
-    // A watch whose looks read the whole file, as the program's do, and count themselves.
+    // A watch whose looks read the whole file, as the program's do, and count themselves as they
+    // begin.
     std::unique_ptr<FileWatch> Watch(std::chrono::milliseconds period) {
         return std::make_unique<FileWatch>(path_, CheckPeriods{period, period}, [this] {
             ++looks_;
+            QThread::msleep(lookTakes_.count());
             QFile file(path_);
             if (file.open(QIODevice::ReadOnly)) {
                 file.readAll();
@@ -47,6 +50,7 @@ private:
     QString path_;
     std::atomic<int> looks_ = 0;
     std::atomic<bool> readsWhole_ = true;
+    std::chrono::milliseconds lookTakes_{0};
 
     static constexpr std::chrono::hours NoCheck{1}; // Only the system's reports lead to a look.
     static constexpr int Soon = 2000;               // Milliseconds; the reports' own delay is a tenth.
@@ -59,6 +63,7 @@ private slots:
         QFile::remove(path_);
         looks_ = 0;
         readsWhole_ = true;
+        lookTakes_ = 0ms;
     }
 
     void theTemporaryFolderIsOnADiskThatReportsEveryChange() {
@@ -88,8 +93,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(looks_ >= 4, Soon);
     }
 
+    // The write comes while the first look is still reading, as it may on a slow share.
     void aWriteIsLookedAtSoon() {
         Write(path_, "old");
+        lookTakes_ = 500ms;
         const auto watch = Watch(NoCheck);
         QTRY_COMPARE_WITH_TIMEOUT(looks_.load(), 1, Soon);
 
