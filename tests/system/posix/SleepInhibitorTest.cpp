@@ -15,6 +15,7 @@
 #include <QDBusMessage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace urokolad {
@@ -132,6 +133,7 @@ private:
     QByteArray StartBus(QProcess& bus);
     void StartMock(QProcess& mock, const MockedSessionService& mocked);
 
+    QTemporaryDir busSockets_; // Killed, a bus leaves its socket behind: here, not in /tmp.
     QProcess systemBus_;
     QProcess sessionBus_;
     QProcess logind_;
@@ -141,7 +143,8 @@ private:
 
 QByteArray SleepInhibitorTest::StartBus(QProcess& bus) {
     bus.start(QStringLiteral("dbus-daemon"),
-              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+               QStringLiteral("--address=unix:dir=") + busSockets_.path()});
     return bus.waitForReadyRead(10000) ? bus.readLine().trimmed() : QByteArray();
 }
 
