@@ -32,9 +32,10 @@ VERSION := $(shell cat VERSION)
 # Every build uses the machine's cores, and no more: an unbounded make -j thrashes a small machine.
 JOBS := $(shell nproc)
 # Every compiler call goes through ccache, so that a build repeats no compilation that this machine
-# has done before, in this clone or another: its paths are taken relative to the clone's top, and
-# the build folder is left out of what a compilation is known by. The one difference that leaves:
-# an object made in another clone records that clone's build folder in its debugging information.
+# has done before in this clone, and most of those done in another: paths are taken relative to the
+# clone's top, and the build folder is left out of what a compilation is known by (so an object
+# made in another clone names that clone's build folder in its debugging information). What a clone
+# elsewhere compiles again is what holds its paths: the Qt Test programs and the unity units.
 COMPILER_CACHE = -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
