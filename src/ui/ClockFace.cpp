@@ -13,6 +13,7 @@ ClockFace::ClockFace(QWidget* surface) {
 
     // Over the lesson label, so that a long lesson name runs under it.
     indicator_ = CreatePanel(surface, QStringLiteral("panel2"), QRect(360, 8, 121, 89), Blue);
+    ShowClockOn(false);
     minuteLabel_ = CreateLabel(indicator_, QStringLiteral("lblchas"), QRect(24, 8, 0, 76), MinuteFont());
     minuteLabel_->setAccessibleDescription(QStringLiteral("Хвилина уроку"));
     SetTextColour(minuteLabel_, Navy);
@@ -45,6 +46,11 @@ void ClockFace::SetBarColours() {
     lessonBar_->setBarColour(Blue);
 }
 
-void ClockFace::ShowClockOn(bool on) { SetBackground(indicator_, on ? SkyBlue : Blue); }
+// The colour is all that the eye is told; a screen reader is told in words.
+void ClockFace::ShowClockOn(bool on) {
+    SetBackground(indicator_, on ? SkyBlue : Blue);
+    indicator_->setAccessibleName(on ? QStringLiteral("Годинник увімкнено")
+                                     : QStringLiteral("Годинник вимкнено"));
+}
 
 } // namespace urokolad

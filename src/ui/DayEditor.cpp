@@ -47,6 +47,7 @@ TextField* CreateField(QWidget* panel, int row, Column column) {
 
 DayEditor::DayEditor(QWidget* surface) : QFrame(surface) {
     StylePanel(this, QStringLiteral("Panel1"), QRect(96, 104, 393, 449), Navy);
+    setAccessibleName(QStringLiteral("Розклад дня"));
 
     dayNameLabel_ = CreateLabel(this, QStringLiteral("lblDen"), QRect(123, 8, 0, 24), WeekdayFont());
     dayNameLabel_->setAccessibleDescription(QStringLiteral("День тижня в редакторі"));

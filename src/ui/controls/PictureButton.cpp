@@ -4,9 +4,11 @@
 
 #include "ui/controls/JpegDecoder.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolTip>
 
 namespace urokolad {
@@ -20,19 +22,71 @@ QImage DecodeResource(const QString& resource) {
     return file.open(QIODevice::ReadOnly) ? DecodeJpeg(file.readAll()) : QImage();
 }
 
+// To a screen reader (AT-SPI, UI Automation) the picture is a push button with a press action. The
+// press clicks it once the reader's call has returned, as Qt's own buttons do, since a click may
+// open a box whose wait would hold the reader's call.
+class AccessiblePictureButton : public QAccessibleWidget {
+public:
+    explicit AccessiblePictureButton(PictureButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            QTimer::singleShot(0, button(), [button = button()] { button->click(); });
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action != pressAction() || button()->key().isEmpty()) {
+            return {};
+        }
+        return {button()->key().toString(QKeySequence::NativeText)};
+    }
+
+private:
+    PictureButton* button() const { return static_cast<PictureButton*>(widget()); }
+};
+
+QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
+    auto* button = dynamic_cast<PictureButton*>(object);
+    return button != nullptr ? new AccessiblePictureButton(button) : nullptr;
+}
+
 } // namespace
 
 PictureButton::PictureButton(QWidget* parent, QRect place, QString resource, QString toolTip)
-    : QWidget(parent), resource_(std::move(resource)) {
+    : QWidget(parent), resource_(std::move(resource)), name_(std::move(toolTip)) {
+    // Qt asks its factories for the accessible form of every widget it meets; this one answers for
+    // the picture buttons, in whatever window they stand.
+    static const bool accessibleAsButtons = (QAccessible::installFactory(AccessibleFor), true);
+    Q_UNUSED(accessibleAsButtons);
+
     setGeometry(place);
-    setToolTip(toolTip);
-    // A screen reader names it by its tooltip and tells that it answers only the mouse.
-    setAccessibleName(toolTip);
-    setAccessibleDescription(QStringLiteral("Кнопка-малюнок, натискається мишею"));
+    setToolTip(name_);
+    // A screen reader names it by its tooltip.
+    setAccessibleName(name_);
     setFocusPolicy(Qt::NoFocus);
     toolTipDelay_.setSingleShot(true);
     toolTipDelay_.setInterval(ToolTipDelayMilliseconds);
     QObject::connect(&toolTipDelay_, &QTimer::timeout, this, [this] { showToolTip(); });
+}
+
+void PictureButton::setKey(const QKeySequence& key) {
+    key_ = key;
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, this, [this] { click(); });
+    const QString keyText = key.toString(QKeySequence::NativeText);
+    setToolTip(QStringLiteral("%1 (%2)").arg(name_, keyText));
+    setAccessibleDescription(QStringLiteral("Клавіші %1").arg(keyText));
+}
+
+void PictureButton::click() {
+    if (clickHandler_) {
+        clickHandler_();
+    }
 }
 
 bool PictureButton::event(QEvent* event) {
@@ -59,8 +113,8 @@ void PictureButton::mousePressEvent(QMouseEvent* event) { pressed_ = event->butt
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
     pressed_ = false;
-    if (clicked && clickHandler_) {
-        clickHandler_();
+    if (clicked) {
+        click();
     }
 }
 
