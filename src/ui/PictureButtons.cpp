@@ -22,14 +22,14 @@ void CreateButton(QWidget* panel, const char* name, int left, const QString& pic
 
 void CreatePictureButtons(QWidget* panel, const PictureButtonCommands& commands) {
     CreateButton(panel, "img2", 17, QStringLiteral(":/pictures/previous.jpg"),
-                 QStringLiteral("На початок тижня"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                 QStringLiteral("На початок тижня"), QKeySequence(QStringLiteral("Ctrl+PgUp")),
                  commands.previousDay);
     CreateButton(panel, "img1", 113, QStringLiteral(":/pictures/next.jpg"), QStringLiteral("На кінець тижня"),
-                 QKeySequence(Qt::CTRL | Qt::Key_PageDown), commands.nextDay);
+                 QKeySequence(QStringLiteral("Ctrl+PgDown")), commands.nextDay);
     CreateButton(panel, "img3", 201, QStringLiteral(":/pictures/save.jpg"), QStringLiteral("Зберегти данні"),
-                 QKeySequence(Qt::CTRL | Qt::Key_S), commands.save);
+                 QKeySequence(QStringLiteral("Ctrl+S")), commands.save);
     CreateButton(panel, "img4", 289, QStringLiteral(":/pictures/copy.jpg"), QStringLiteral("Скопіювати час"),
-                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), commands.copyTimes);
+                 QKeySequence(QStringLiteral("Ctrl+Shift+C")), commands.copyTimes);
 }
 
 } // namespace urokolad
