@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The day editor's panel, label and fields.
+// The day editor's panel, label and fields, and the schedule's rules on what its fields take.
 #include "ui/DayEditor.h"
 
 #include "schedule/ScheduleTable.h"
@@ -7,6 +7,10 @@
 #include "ui/KeyFilters.h"
 #include "ui/Look.h"
 #include "ui/ScheduleText.h"
+
+#include <QValidator>
+
+#include <string>
 
 namespace urokolad {
 namespace {
@@ -19,6 +23,34 @@ constexpr const char* FieldNames[LessonRowCount][3] = {
     {"edt9", "edt5", "edt14"},   {"edt6", "edt7", "edt15"},  {"edt16", "edt18", "edt20"},
     {"edt17", "edt19", "edt21"},
 };
+
+// Characters that the schedule file cannot hold turn into "?" as they enter a name, so that the
+// field shows what will be saved.
+class Windows1251Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    // A character outside the BMP is two UTF-16 units but one "?", so the caret is placed anew.
+    State validate(QString& input, int& caret) const override {
+        caret = static_cast<int>(ThroughWindows1251(input.left(caret)).size());
+        input = ThroughWindows1251(input);
+        return Acceptable;
+    }
+};
+
+// A time field's key rule, on each typed character's Windows-1251 code.
+TextField::TypedTextFilter ByKeyRule(unsigned char (*rule)(unsigned char)) {
+    return [rule](const QString& typed) {
+        std::string taken;
+        for (const char character : ToWindows1251(typed)) {
+            const unsigned char key = rule(static_cast<unsigned char>(character));
+            if (key != DroppedKey) {
+                taken += static_cast<char>(key);
+            }
+        }
+        return FromWindows1251(taken);
+    };
+}
 
 TextField* CreateField(QWidget* panel, int row, Column column) {
     constexpr int Left[] = {16, 104, 192};
@@ -33,13 +65,12 @@ TextField* CreateField(QWidget* panel, int row, Column column) {
     // Read by a screen reader row by row, as the keyboard walks the editor.
     field->setAccessibleName(QStringLiteral("Урок %1, %2").arg(row).arg(QString::fromUtf8(Role[index])));
     if (column == Column::Name) {
-        field->keepToWindows1251();
+        field->setValidator(new Windows1251Validator(field));
         return field;
     }
     field->setAccessibleDescription(QStringLiteral("Час: години та хвилини, наприклад 8:45"));
     const bool isFirstStart = row == 1 && column == Column::Start;
-    const auto rule = isFirstStart ? FirstStartKeyRule : TimeKeyRule;
-    field->setKeyPressHook([rule](unsigned char& key) { key = rule(key); });
+    field->setTypedTextFilter(ByKeyRule(isFirstStart ? FirstStartKeyRule : TimeKeyRule));
     return field;
 }
 

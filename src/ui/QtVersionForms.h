@@ -8,20 +8,7 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-#include <QEnterEvent>
-#else
-#include <QEvent>
-#endif
-
 namespace urokolad {
-
-// What QWidget::enterEvent is given: a QEnterEvent in Qt 6, a plain QEvent in Qt 5.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-using EnterEvent = QEnterEvent;
-#else
-using EnterEvent = QEvent;
-#endif
 
 // The font with every property counted as set, so that a widget given it takes none from its parent.
 inline QFont WithEveryPropertySet(QFont font) {

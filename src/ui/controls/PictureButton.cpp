@@ -89,10 +89,14 @@ void PictureButton::click() {
     }
 }
 
+// The tooltip keeps its own times, not the style's. The pointer's entry is taken here rather than
+// in enterEvent, whose event has another type in each of Qt 5 and Qt 6.
 bool PictureButton::event(QEvent* event) {
-    // The tooltip keeps its own times, not the style's.
     if (event->type() == QEvent::ToolTip) {
         return true;
+    }
+    if (event->type() == QEvent::Enter) {
+        toolTipDelay_.start();
     }
     return QWidget::event(event);
 }
@@ -119,8 +123,6 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PictureButton::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
-
-void PictureButton::enterEvent(EnterEvent*) { toolTipDelay_.start(); }
 
 void PictureButton::leaveEvent(QEvent*) {
     toolTipDelay_.stop();

@@ -4,8 +4,6 @@
 // reader's press. It takes no focus, so that the Tab key walks the fields alone.
 #pragma once
 
-#include "ui/QtVersionForms.h"
-
 #include <QImage>
 #include <QKeySequence>
 #include <QTimer>
@@ -37,7 +35,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(EnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:

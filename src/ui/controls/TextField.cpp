@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The day editor's text field.
+// The text field and its filter of typed characters.
 #include "ui/controls/TextField.h"
 
-#include "ui/KeyFilters.h"
-#include "ui/ScheduleText.h"
-
 #include <QKeyEvent>
-#include <QValidator>
 
 namespace urokolad {
 namespace {
@@ -20,38 +16,16 @@ bool IsTypedCharacter(const QKeyEvent& event) {
     return !text.isEmpty() && text != u'\t' && text != u'\x7f' && !isShortcut;
 }
 
-class Windows1251Validator : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    // A character outside the BMP is two UTF-16 units but one "?", so the caret is placed anew.
-    State validate(QString& input, int& caret) const override {
-        caret = static_cast<int>(ThroughWindows1251(input.left(caret)).size());
-        input = ThroughWindows1251(input);
-        return Acceptable;
-    }
-};
-
 } // namespace
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
 
-void TextField::keepToWindows1251() { setValidator(new Windows1251Validator(this)); }
-
 void TextField::keyPressEvent(QKeyEvent* event) {
-    if (!keyPressHook_ || !IsTypedCharacter(*event)) {
+    if (!typedTextFilter_ || !IsTypedCharacter(*event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    std::string accepted;
-    for (const char typed : ToWindows1251(event->text())) {
-        auto key = static_cast<unsigned char>(typed);
-        keyPressHook_(key);
-        if (key != DroppedKey) {
-            accepted += static_cast<char>(key);
-        }
-    }
-    const QString taken = FromWindows1251(accepted);
+    const QString taken = typedTextFilter_(event->text());
     if (taken == event->text()) {
         QLineEdit::keyPressEvent(event);
     } else if (!taken.isEmpty()) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A single-line text field of the day editor, with the per-character hook of the time fields.
+// A single-line text field that hands the characters of each key press to its owner's filter
+// before it takes them, for fields that take some characters only, or take others in their place.
 #pragma once
 
 #include <QLineEdit>
+#include <QString>
 
 #include <functional>
 
@@ -10,22 +12,19 @@ namespace urokolad {
 
 class TextField : public QLineEdit {
 public:
-    // Sees each typed character as its Windows-1251 code before the field takes it, and may
-    // overwrite it or set it to 0 to drop the key press.
-    using KeyPressHook = std::function<void(unsigned char& key)>;
+    // Gives what the field takes of a key press's typed characters: the same, others, or nothing,
+    // which drops the key press.
+    using TypedTextFilter = std::function<QString(const QString& typed)>;
 
     explicit TextField(QWidget* parent);
 
-    void setKeyPressHook(KeyPressHook hook) { keyPressHook_ = std::move(hook); }
-    // Characters that the schedule file cannot hold turn into "?" as they enter, so the field shows
-    // what will be saved.
-    void keepToWindows1251();
+    void setTypedTextFilter(TypedTextFilter filter) { typedTextFilter_ = std::move(filter); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    KeyPressHook keyPressHook_;
+    TypedTextFilter typedTextFilter_;
 };
 
 } // namespace urokolad
