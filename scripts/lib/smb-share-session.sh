@@ -7,7 +7,7 @@
 # own, so the system's Samba settings play no part. On exit the share is unmounted, smbnetfs and
 # smbd are ended and the work folder removed; sourced after xvfb-session.sh, it ends that session
 # too. Where the machine cannot serve or mount a share (not root, no FUSE device, no port for the
-# server, a mount refused), skip_test gives the reason: the caller sources scripts/skip.sh first.
+# server, a mount refused), skip_test gives the reason: the caller sources skip.sh first.
 #
 # smbnetfs takes FUSE's options in share_mount_options, if a script sets it before sourcing: with
 # "attr_timeout=0,entry_timeout=0" the kernel keeps no file's attributes, which it otherwise does
