@@ -55,12 +55,12 @@ Program::ApplicationSettings::ApplicationSettings(QApplication& application,
     SubstituteSansSerifFace();
 }
 
-Program::Program(QApplication& application)
-    : settings_(application, toolkitTranslation_), files_(SystemFileCalls()),
+Program::Program(QApplication& application, ScheduleLocation schedule)
+    : schedule_(std::move(schedule)), settings_(application, toolkitTranslation_), files_(SystemFileCalls()),
       sounds_(SystemSoundPlayer(BundledSoundsFolders(), [] { QApplication::beep(); })),
       sleep_(SystemSleepInhibitor()), restart_(SystemRestartRegistration()),
-      mainWindow_({boxes_, *sounds_, *sleep_, clock_, *files_, ScheduleFileName}),
-      scheduleWatch_(FromUtf8(ScheduleFileName), ScheduleCheckPeriods,
+      mainWindow_({boxes_, *sounds_, *sleep_, clock_, *files_, schedule_.file}),
+      scheduleWatch_(FromUtf8(schedule_.file), ScheduleCheckPeriods,
                      [this] { return lookAtScheduleFile(); }) {
     registerRestart();
     mainWindow_.setRunChangedHandler([this] { registerRestart(); });
@@ -71,15 +71,14 @@ QStringList RestartArguments(const WindowRun& run, const QString& folder) {
                              run.bellOffset != 0 ? std::optional(run.bellOffset) : std::nullopt});
 }
 
-// The schedule is the data.txt of the folder that this copy runs in.
 void Program::registerRestart() {
-    restart_->StartAgainWith(RestartArguments(mainWindow_.run(), QDir::currentPath()));
+    restart_->StartAgainWith(RestartArguments(mainWindow_.run(), schedule_.folder));
 }
 
 // The file calls are the system's own, which hold nothing between calls, so the watch's thread
 // and the window's may both make them.
 bool Program::lookAtScheduleFile() {
-    std::optional<ScheduleFileContent> present = LookAtScheduleFile(ScheduleFileName, *files_);
+    std::optional<ScheduleFileContent> present = LookAtScheduleFile(schedule_.file, *files_);
     if (!present) {
         return false;
     }

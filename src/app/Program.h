@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's single instances: the file calls, the boxes, the sounds, the computer kept awake,
 // the restart after an upgrade, the clock, the main window and the watch on the schedule file, made
-// in the order of start-up. The watch begins as soon as the window is made, before the window's
-// start-up, whose boxes come up alone, before the window is shown: it hands the window what someone
-// else saves in the file, also while such a box waits for its answer. The restart is registered
-// with the window's run, and again at each change of it.
+// in the order of start-up, with the schedule where start-up found it. The watch begins as soon as
+// the window is made, before the window's start-up, whose boxes come up alone, before the window is
+// shown: it hands the window what someone else saves in the file, also while such a box waits for
+// its answer. The restart is registered with the window's run, and again at each change of it.
 #pragma once
 
+#include "app/ScheduleLocation.h"
 #include "system/FileWatch.h"
 #include "system/RestartRegistration.h"
 #include "system/SleepInhibitor.h"
@@ -38,7 +39,7 @@ QStringList RestartArguments(const WindowRun& run, const QString& folder);
 class Program {
 public:
     // Gives the application its title, icon and translation, then creates the main window.
-    explicit Program(QApplication& application);
+    Program(QApplication& application, ScheduleLocation schedule);
     ~Program();
 
     MainWindow& Window() { return mainWindow_; }
@@ -54,6 +55,7 @@ private:
         ApplicationSettings(QApplication& application, QTranslator& toolkitTranslation);
     };
 
+    const ScheduleLocation schedule_;
     QTranslator toolkitTranslation_;
     ApplicationSettings settings_; // Before the window, so that it is created with them in force.
     const std::unique_ptr<FileCalls> files_;

@@ -42,9 +42,9 @@ std::optional<StartOptions> ReadOptionsMessage(const QByteArray& message) {
     return std::nullopt; // A help or a version asked for, or words of no option: not a start's.
 }
 
-CopyClaim ClaimScheduleFile(const QString& scheduleFilePath, const StartOptions& options,
+CopyClaim ClaimScheduleFile(const ScheduleLocation& schedule, const StartOptions& options,
                             OptionsReceiver receiver) {
-    return ClaimCopyName(CopyName(scheduleFilePath), OptionsMessage(options), std::move(receiver));
+    return ClaimCopyName(CopyName(FullPath(schedule)), OptionsMessage(options), std::move(receiver));
 }
 
 } // namespace urokolad

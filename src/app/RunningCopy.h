@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/ScheduleLocation.h"
 
 #include <QByteArray>
 #include <QString>
@@ -66,7 +67,7 @@ CopyClaim ClaimCopyName(const QString& name, const QByteArray& message, OptionsR
 
 // The schedule file's copy, claimed with the start's options; as the running copy, it gives later
 // starts' options to the receiver.
-CopyClaim ClaimScheduleFile(const QString& scheduleFilePath, const StartOptions& options,
+CopyClaim ClaimScheduleFile(const ScheduleLocation& schedule, const StartOptions& options,
                             OptionsReceiver receiver);
 
 } // namespace urokolad

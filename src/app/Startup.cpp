@@ -5,9 +5,8 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/RunningCopy.h"
+#include "app/ScheduleLocation.h"
 #include "app/StartOptionsInbox.h"
-#include "schedule/ScheduleFile.h"
-#include "ui/ScheduleText.h"
 
 #include <QDir>
 
@@ -43,10 +42,11 @@ int RunProgram(QApplication& application, const std::function<void(QWidget&)>& w
         ShowCommandLineAnswer(cannotEnter);
         return cannotEnter.exitStatus;
     }
+    const ScheduleLocation schedule = ScheduleOfWorkingFolder();
     // Options that a later start hands over while the start-up runs wait in the inbox for the window.
     StartOptionsInbox inbox;
-    auto claim = ClaimScheduleFile(FromUtf8(ScheduleFileName), options,
-                                   [&inbox](const StartOptions& handed) { inbox.post(handed); });
+    auto claim =
+        ClaimScheduleFile(schedule, options, [&inbox](const StartOptions& handed) { inbox.post(handed); });
     if (const auto* laterStart = std::get_if<LaterStart>(&claim)) {
         if (*laterStart == LaterStart::NoAnswer) {
             ShowCommandLineAnswer(NoAnswerFromRunningCopy);
@@ -55,7 +55,7 @@ int RunProgram(QApplication& application, const std::function<void(QWidget&)>& w
         return 0;
     }
     const auto runningCopy = std::move(std::get<std::unique_ptr<RunningCopy>>(claim));
-    Program program(application);
+    Program program(application, schedule);
     MainWindow& window = program.Window();
     window.startUp({options.scheduleType.value_or(1), options.clockOn, options.bellOffset.value_or(0)});
     inbox.deliverTo(window);
