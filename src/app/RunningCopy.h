@@ -2,10 +2,10 @@
 // One running copy per schedule file and user. The first start for a schedule file takes a name
 // made of the user and the file's full, resolved path, and listens under it while it runs; a later
 // start for the same file finds that copy, hands it its options and ends, so that one clock rings
-// and one program saves. Nothing is written beside the schedule file. The name and the messages
-// are made here; the listening and the handing over are the platform's, one file each: a local
-// socket and a lock file in the user's runtime folder on Linux, a named pipe and a named mutex on
-// Windows.
+// and one program saves. Nothing is written beside the schedule file. The name, the messages and
+// the times that a start waits are set here; the listening and the handing over are the platform's,
+// in its folder: a local socket and a lock file in the user's runtime folder on Linux, a named pipe
+// and a named mutex on Windows.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -60,6 +60,14 @@ std::optional<StartOptions> ReadOptionsMessage(const QByteArray& message);
 // been read as a start's: one that is not is let go unanswered, so that its sender never reports a
 // hand-over that did not happen.
 inline const QByteArray TakenAnswer = QByteArrayLiteral("ok\n");
+
+// How long a later start waits on the copy that holds the name. The claim as a whole: a copy that
+// holds the name may still be starting, and listen only once it is up. One hand-over, from
+// connecting to the answer, which is also how long the running copy gives a later start before it
+// lets it go. And each try at the name, which is also the pause between two tries.
+constexpr int ClaimMilliseconds = 10000;
+constexpr int AnswerMilliseconds = 5000;
+constexpr int LockWaitMilliseconds = 100;
 
 // Becomes the running copy under the name, taking over a name left by a copy that ended without
 // giving it back, or hands the message to the copy that runs under it. The platform's.

@@ -34,9 +34,6 @@
 namespace urokolad {
 namespace {
 
-constexpr int ClaimMilliseconds = 10000; // A copy that has the lock may still be starting.
-constexpr int AnswerMilliseconds = 5000;
-constexpr int LockWaitMilliseconds = 100;
 constexpr int ConnectRetryMilliseconds = 10; // While the listening copy's queue is full.
 constexpr int AcceptPauseMilliseconds = 100; // While the process has no descriptor to spare.
 

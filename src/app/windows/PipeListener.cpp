@@ -15,8 +15,7 @@
 namespace urokolad {
 namespace {
 
-constexpr int AnswerMilliseconds = 5000; // A later start's whole turn, from connecting to closing.
-constexpr int RetryMilliseconds = 1000;  // While no instance of the pipe can be made.
+constexpr int RetryMilliseconds = 1000; // While no instance of the pipe can be made.
 constexpr DWORD PipeBufferSize = 512;
 
 } // namespace
@@ -177,7 +176,7 @@ public:
         instance_->WhenCallEnds([this] { CallEnded(); });
         deadline_.setSingleShot(true);
         QObject::connect(&deadline_, &QTimer::timeout, this, [this] { End(); });
-        deadline_.start(AnswerMilliseconds);
+        deadline_.start(AnswerMilliseconds); // A later start's whole turn, from connecting to closing.
         ReadMore();
     }
 

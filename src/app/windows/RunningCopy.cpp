@@ -25,10 +25,6 @@
 namespace urokolad {
 namespace {
 
-constexpr int ClaimMilliseconds = 10000; // A copy that owns the mutex may still be starting.
-constexpr int AnswerMilliseconds = 5000;
-constexpr DWORD LockWaitMilliseconds = 100;
-
 DWORD Remaining(const QDeadlineTimer& deadline) {
     return static_cast<DWORD>(std::max<qint64>(0, deadline.remainingTime()));
 }
