@@ -15,6 +15,8 @@
 namespace urokolad {
 
 class StartOptionsInbox : public QObject {
+    Q_OBJECT
+
 public:
     void post(const StartOptions& options);
     // Carries out what waits, and from then on what comes, on the window.

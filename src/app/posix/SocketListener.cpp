@@ -23,15 +23,17 @@ constexpr int AcceptPauseMilliseconds = 100; // While the process has no descrip
 // One later start's connection, until its message has come: it is read as it comes, so that the
 // event loop, and the window with it, never waits for a start that is slow to send.
 class Connection final : public QObject {
+    Q_OBJECT
+
 public:
     Connection(int fd, QObject& owner, OptionsReceiver received)
         : QObject(&owner), fd_(fd), notifier_(fd, QSocketNotifier::Read, this),
           received_(std::move(received)) {
-        QObject::connect(&notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
+        QObject::connect(&notifier_, &QSocketNotifier::activated, this, [this] { read(); });
     }
 
 private:
-    void Read() {
+    void read() {
         char buffer[MaxMessageSize + 1];
         const qsizetype room = MaxMessageSize + 1 - message_.size();
         ssize_t got;
@@ -42,7 +44,7 @@ private:
             return;
         }
         if (got <= 0) {
-            End(); // The start went away before its message was whole: nothing to take.
+            end(); // The start went away before its message was whole: nothing to take.
             return;
         }
         message_.append(buffer, got);
@@ -51,7 +53,7 @@ private:
         }
         const std::optional<StartOptions> options = ReadOptionsMessage(std::exchange(message_, {}));
         if (!options) {
-            End(); // Not a start's message: its sender sees the end, with no answer.
+            end(); // Not a start's message: its sender sees the end, with no answer.
             return;
         }
         // The answer is a few bytes on a socket nothing else was written to: it fits at once.
@@ -61,12 +63,12 @@ private:
                           MSG_NOSIGNAL);
         } while (sent < 0 && errno == EINTR);
         const OptionsReceiver received = received_;
-        End();
+        end();
         received(*options);
     }
 
     // Closed at once, so the start sees the end; the object itself goes once its handler is done.
-    void End() {
+    void end() {
         notifier_.setEnabled(false);
         fd_.Close();
         deleteLater();
@@ -137,3 +139,5 @@ void SocketListener::Accept() {
 }
 
 } // namespace urokolad
+
+#include "app/posix/SocketListener.moc"

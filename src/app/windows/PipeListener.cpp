@@ -168,39 +168,41 @@ namespace {
 // it comes, the answer written, and its closing awaited, since letting go of it sooner would throw
 // away an answer it has not read yet.
 class Connection final : public QObject {
+    Q_OBJECT
+
 public:
     Connection(std::unique_ptr<PipeInstance> instance, QObject& owner, std::function<void()> ended,
                PipeListener::Receiver received)
         : QObject(&owner), ended_(std::move(ended)), received_(std::move(received)),
           instance_(std::move(instance)) {
-        instance_->WhenCallEnds([this] { CallEnded(); });
+        instance_->WhenCallEnds([this] { callEnded(); });
         deadline_.setSingleShot(true);
-        QObject::connect(&deadline_, &QTimer::timeout, this, [this] { End(); });
+        QObject::connect(&deadline_, &QTimer::timeout, this, [this] { end(); });
         deadline_.start(AnswerMilliseconds); // A later start's whole turn, from connecting to closing.
-        ReadMore();
+        readMore();
     }
 
 private:
     enum class Step { Reading, Answering, Parting };
 
-    void ReadMore() {
+    void readMore() {
         const auto room = static_cast<DWORD>(MaxMessageSize + 1 - message_.size());
         if (!instance_->BeginRead(buffer_, room)) {
-            End();
+            end();
         }
     }
 
-    void CallEnded() {
+    void callEnded() {
         const std::optional<DWORD> moved = instance_->Result();
         if (!moved) {
-            End(); // Gone, or its time is up.
+            end(); // Gone, or its time is up.
             return;
         }
         switch (step_) {
         case Step::Reading:
             message_.append(buffer_, static_cast<qsizetype>(*moved)); // Nothing, for an empty write.
             if (!message_.endsWith('\n') && message_.size() <= MaxMessageSize) {
-                ReadMore(); // The rest is still on its way.
+                readMore(); // The rest is still on its way.
                 return;
             }
             step_ = Step::Answering;
@@ -212,22 +214,22 @@ private:
                     parent(), [received = received_, options = *options] { received(options); },
                     Qt::QueuedConnection);
             } else {
-                End(); // Not a start's message, which is let go unanswered; or the start is gone.
+                end(); // Not a start's message, which is let go unanswered; or the start is gone.
             }
             return;
         case Step::Answering:
             step_ = Step::Parting;
             if (!instance_->BeginRead(buffer_, 1)) {
-                End();
+                end();
             }
             return;
         case Step::Parting:
-            End(); // It has closed, or says more than a start would.
+            end(); // It has closed, or says more than a start would.
             return;
         }
     }
 
-    void End() {
+    void end() {
         if (std::exchange(over_, true)) {
             return;
         }
@@ -304,3 +306,5 @@ void PipeListener::Connected() {
 }
 
 } // namespace urokolad
+
+#include "app/windows/PipeListener.moc"
