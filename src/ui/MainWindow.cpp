@@ -8,14 +8,11 @@
 #include "ui/PictureButtons.h"
 #include "ui/QtVersionForms.h"
 #include "ui/ScheduleText.h"
-#include "ui/ScreenFit.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollArea>
-#include <QWindow>
 
 #include <utility>
 
@@ -38,11 +35,12 @@ MainWindow::MainWindow(WindowServices services)
       clock_(new LessonClock(this, {services_.sounds, services_.sleep, services_.clock}, clockFace_,
                              failures_,
                              {[this] { return dayEditor_->daySheet(); },
-                              [this](std::chrono::sys_days date) { followDate(date); }})) {
+                              [this](std::chrono::sys_days date) { followDate(date); }})),
+      screenFit_(*this, QRect(WindowPlace, WindowOuterSize)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption(1));
     setFont(WindowFont());
-    placeWithinScreen();
+    screenFit_.Place();
 
     CreatePictureButtons(dayEditor_, {guarded([this] { showPreviousDay(); }),
                                       guarded([this] { showNextDay(); }), guarded([this] { editor_.Save(); }),
@@ -102,39 +100,19 @@ void MainWindow::createMenu() {
     bar->setFont(WithEveryPropertySet(work->font()));
 }
 
-// The outer size includes the frame that the window manager draws. That frame is known only once
-// the manager has framed the window, which may come after the window first shows, so the size is
-// fitted again whenever the frame changes; a size that the user gives the window stays.
-void MainWindow::fitOuterSizeToFrame() {
-    const QWindow* platformWindow = windowHandle();
-    if (platformWindow == nullptr || platformWindow->frameMargins() == fittedFrame_ ||
-        windowState() != Qt::WindowNoState) {
-        return;
-    }
-    fittedFrame_ = platformWindow->frameMargins();
-    placeWithinScreen();
-}
-
-// The classic size and place, as far as the screen's available area holds them.
-void MainWindow::placeWithinScreen() {
-    const QRect outer = FitWithin(QRect(WindowPlace, WindowOuterSize), screen()->availableGeometry());
-    resize(outer.size().shrunkBy(fittedFrame_));
-    move(outer.topLeft());
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    fitOuterSizeToFrame();
+    screenFit_.FollowFrame();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    fitOuterSizeToFrame();
+    screenFit_.FollowFrame();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    fitOuterSizeToFrame();
+    screenFit_.FollowFrame();
 }
 
 void MainWindow::startUp(const WindowRun& run) {

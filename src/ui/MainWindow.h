@@ -28,9 +28,9 @@
 #include "ui/FailureReporter.h"
 #include "ui/LessonClock.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScreenFit.h"
 
 #include <QMainWindow>
-#include <QMargins>
 
 #include <chrono>
 #include <functional>
@@ -102,8 +102,6 @@ private:
     void switchClockOff();
     void tellRunChanged();
     void switchScheduleType(int scheduleType);
-    void fitOuterSizeToFrame();
-    void placeWithinScreen();
     // The command, run through the failure reporting.
     template <typename Command> auto guarded(Command command) {
         return [this, command] { failures_.Run(command); };
@@ -125,7 +123,7 @@ private:
     DayEditor* dayEditor_;
     LessonClock* clock_;
     std::chrono::sys_days followedDate_; // The date whose weekday the editor was last moved to.
-    QMargins fittedFrame_; // The frame that the window's size was last fitted to; none at first.
+    ScreenFit screenFit_; // The classic form's place and size, as far as the screen holds them.
     std::function<void()> runChanged_;
 };
 
