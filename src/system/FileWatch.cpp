@@ -24,6 +24,8 @@ constexpr std::chrono::milliseconds ReportsSettle(100);
 } // namespace
 
 class FileWatch::Watcher : public QObject {
+    Q_OBJECT
+
 public:
     Watcher(QString path, CheckPeriods periods, Look look)
         : path_(std::move(path)), periods_(periods), look_(std::move(look)) {}
@@ -111,3 +113,4 @@ FileWatch::~FileWatch() {
 void FileWatch::LookAgain() { watcher_->lookAgain = true; }
 
 } // namespace urokolad
+#include "FileWatch.moc"

@@ -10,6 +10,8 @@
 namespace urokolad {
 
 class CaretBlinkTimeout : public QObject {
+    Q_OBJECT
+
 public:
     explicit CaretBlinkTimeout(QObject* parent, int idleMilliseconds = 10'000);
     ~CaretBlinkTimeout() override;

@@ -27,6 +27,8 @@ constexpr const char* FieldNames[LessonRowCount][3] = {
 // Characters that the schedule file cannot hold turn into "?" as they enter a name, so that the
 // field shows what will be saved.
 class Windows1251Validator : public QValidator {
+    Q_OBJECT
+
 public:
     using QValidator::QValidator;
 
@@ -124,3 +126,4 @@ void DayEditor::setEditedHandler(const std::function<void()>& handler) {
 }
 
 } // namespace urokolad
+#include "DayEditor.moc"

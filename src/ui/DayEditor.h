@@ -20,6 +20,8 @@
 namespace urokolad {
 
 class DayEditor : public QFrame {
+    Q_OBJECT
+
 public:
     explicit DayEditor(QWidget* surface);
 

@@ -66,6 +66,8 @@ struct ShownDayLink {
 };
 
 class LessonClock : public QObject {
+    Q_OBJECT
+
 public:
     LessonClock(QObject* parent, ClockServices services, LessonClockView& view, FailureReporter& failures,
                 ShownDayLink shownDay);

@@ -59,6 +59,8 @@ struct WindowRun {
 };
 
 class MainWindow : public QMainWindow, private ScheduleView {
+    Q_OBJECT
+
 public:
     explicit MainWindow(WindowServices services);
 

@@ -7,8 +7,9 @@
 # include a room below its own, never one above it, and belongs to the deepest room that holds it;
 # the core (clock, schedule) includes nothing of Qt, and nothing below ui includes Qt Widgets. A
 # quoted include is named from src/ ("ui/DayEditor.h"), or is a bare name that one room's platform
-# folder puts on the include path ("FileCalls.h"), or the generated "BuildInfo.h". Every broken
-# arrow is printed; any one fails the check.
+# folder puts on the include path ("FileCalls.h"), or the generated "BuildInfo.h", or the source's
+# own "<source>.moc", which Qt's moc generates for the QObject classes that a source file declares.
+# Every broken arrow is printed; any one fails the check.
 cmake_minimum_required(VERSION 3.25)
 
 set(arrows_app ui ui/controls system clock schedule)
@@ -56,6 +57,8 @@ foreach(source IN LISTS sources)
         continue()
     endif()
     file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^#include [<\"]")
+    get_filename_component(own_moc ${source} NAME_WLE)
+    string(APPEND own_moc ".moc")
     foreach(line IN LISTS includes)
         string(REGEX REPLACE "^#include [<\"]([^>\"]*)[>\"].*" "\\1" included "${line}")
         if(line MATCHES "^#include <")
@@ -67,7 +70,7 @@ foreach(source IN LISTS sources)
             endif()
             continue()
         endif()
-        if(included STREQUAL "BuildInfo.h")
+        if(included STREQUAL "BuildInfo.h" OR included STREQUAL own_moc)
             continue()
         endif()
         if(included MATCHES "/")

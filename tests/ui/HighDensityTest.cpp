@@ -5,6 +5,7 @@
 #include "fixtures/WindowFakes.h"
 #include "ui/MainWindow.h"
 #include "ui/QtVersionForms.h"
+#include "ui/controls/PictureButton.h"
 
 #include <QApplication>
 #include <QSet>
@@ -47,7 +48,7 @@ private slots:
     // Enlarged pixel by pixel, a picture would keep its colours; enlarged smoothly, it gains the
     // shades between them.
     void picturesAreEnlargedSmoothly() {
-        auto* save = window_->findChild<QWidget*>(QStringLiteral("img3"));
+        auto* save = window_->findChild<PictureButton*>(QStringLiteral("img3"));
         const QImage shown = save->grab(QRect(0, 0, 72, 72)).toImage();
         QCOMPARE(shown.size(), QSize(144, 144));
         QImage picture(QStringLiteral(":/pictures/save.jpg"));

@@ -7,6 +7,8 @@
 namespace urokolad {
 
 class Label : public QLabel {
+    Q_OBJECT
+
 public:
     Label(QWidget* parent, QRect placeWithHeight);
 

@@ -50,7 +50,7 @@ private:
 };
 
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
-    auto* button = dynamic_cast<PictureButton*>(object);
+    auto* button = qobject_cast<PictureButton*>(object);
     return button != nullptr ? new AccessiblePictureButton(button) : nullptr;
 }
 

@@ -14,6 +14,8 @@
 namespace urokolad {
 
 class PictureButton : public QWidget {
+    Q_OBJECT
+
 public:
     // `resource` names a JPEG in the program's resources, such as ":/pictures/next.jpg".
     PictureButton(QWidget* parent, QRect place, QString resource, QString toolTip);

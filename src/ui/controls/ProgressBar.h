@@ -14,6 +14,8 @@
 namespace urokolad {
 
 class ProgressBar : public QProgressBar {
+    Q_OBJECT
+
 public:
     ProgressBar(QWidget* parent, int scale);
 

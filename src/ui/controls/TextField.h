@@ -11,6 +11,8 @@
 namespace urokolad {
 
 class TextField : public QLineEdit {
+    Q_OBJECT
+
 public:
     // Gives what the field takes of a key press's typed characters: the same, others, or nothing,
     // which drops the key press.
