@@ -32,16 +32,16 @@ public:
 
     // On the watch's thread, where the timers and the system's watcher must live, and where asking
     // about a share that does not answer stops nothing else.
-    void Start() {
+    void start() {
         const QString folder = QFileInfo(path_).absolutePath();
-        auto* check = new QTimer(this);
-        connect(check, &QTimer::timeout, this, &Watcher::Check);
-        check->start(SystemReportsEveryChangeIn(folder) ? periods_.whereEveryChangeIsReported
-                                                        : periods_.elsewhere);
+        auto* checks = new QTimer(this);
+        connect(checks, &QTimer::timeout, this, &Watcher::check);
+        checks->start(SystemReportsEveryChangeIn(folder) ? periods_.whereEveryChangeIsReported
+                                                         : periods_.elsewhere);
         settle_ = new QTimer(this);
         settle_->setSingleShot(true);
         settle_->setInterval(ReportsSettle);
-        connect(settle_, &QTimer::timeout, this, [this] { LookNow(StampOf(path_)); });
+        connect(settle_, &QTimer::timeout, this, [this] { lookNow(StampOf(path_)); });
         systemWatcher_ = new QFileSystemWatcher(this);
         const auto reported = [this] {
             if (!settle_->isActive()) {
@@ -51,25 +51,25 @@ public:
         connect(systemWatcher_, &QFileSystemWatcher::fileChanged, this, reported);
         connect(systemWatcher_, &QFileSystemWatcher::directoryChanged, this, reported);
         systemWatcher_->addPath(folder);
-        LookNow(StampOf(path_));
+        lookNow(StampOf(path_));
     }
 
     std::atomic<bool> lookAgain{false};
 
 private:
-    void Check() {
+    void check() {
         const FileStamp now = StampOf(path_);
         if (now != lookedAt_ || lookAgain) {
-            LookNow(now);
+            lookNow(now);
         }
     }
 
     // The file is watched afresh before the look, so that the system reports a change made while
     // the look reads; the stamp is taken before it too, so that the check finds such a change even
     // where nothing reports it.
-    void LookNow(const FileStamp& before) {
+    void lookNow(const FileStamp& before) {
         lookAgain = false;
-        WatchFileAfresh();
+        watchFileAfresh();
         if (look_()) {
             lookedAt_ = before;
         } else {
@@ -78,7 +78,7 @@ private:
     }
 
     // A file replaced by rename is a new file, which the system's watch on the old one never sees.
-    void WatchFileAfresh() {
+    void watchFileAfresh() {
         if (systemWatcher_->files().contains(path_)) {
             systemWatcher_->removePath(path_);
         }
@@ -100,7 +100,7 @@ FileWatch::FileWatch(const QString& path, CheckPeriods periods, Look look)
     watcher_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, watcher_, &QObject::deleteLater);
     QMetaObject::invokeMethod(
-        watcher_, [watcher = watcher_] { watcher->Start(); }, Qt::QueuedConnection);
+        watcher_, [watcher = watcher_] { watcher->start(); }, Qt::QueuedConnection);
     thread_.setObjectName(QStringLiteral("FileWatch"));
     thread_.start();
 }

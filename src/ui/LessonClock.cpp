@@ -22,20 +22,20 @@ LessonClock::LessonClock(QObject* parent, ClockServices services, LessonClockVie
     // while its event is being handled, and the clock must go on ticking behind an error box that a
     // failing tick opened.
     connect(
-        timer_, &QTimer::timeout, this, [this] { failures_.RunUnattended([this] { Tick(); }); },
+        timer_, &QTimer::timeout, this, [this] { failures_.RunUnattended([this] { tick(); }); },
         Qt::QueuedConnection);
     dateLook_->setObjectName(QStringLiteral("DateLook"));
     dateLook_->setInterval(DateLookPeriod);
-    connect(dateLook_, &QTimer::timeout, this, [this] { failures_.RunUnattended([this] { LookAtDate(); }); });
+    connect(dateLook_, &QTimer::timeout, this, [this] { failures_.RunUnattended([this] { lookAtDate(); }); });
     dateLook_->start();
     view_.ShowBarScales(scales_);
 }
 
 // Enabling a running timer must not restart its period, as QTimer::start would. While the clock
 // is on, the computer must not fall asleep.
-void LessonClock::SwitchOn() {
+void LessonClock::switchOn() {
     if (!timer_->isActive()) {
-        timer_->start(pacer_.Start(MillisecondsSinceMidnight(BellTime().TimeOfDay)));
+        timer_->start(pacer_.Start(MillisecondsSinceMidnight(bellTime().TimeOfDay)));
     }
     dateLook_->stop(); // The ticks look at the date now.
     services_.sleep.KeepAwake();
@@ -44,7 +44,7 @@ void LessonClock::SwitchOn() {
 
 // A tick that the timer queued before it stopped is dropped with it: it would show the lesson
 // again on the switched-off clock, and might ring.
-void LessonClock::SwitchOff() {
+void LessonClock::switchOff() {
     timer_->stop();
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     dateLook_->start();
@@ -54,29 +54,29 @@ void LessonClock::SwitchOff() {
     view_.ShowClockOn(false);
 }
 
-void LessonClock::SetScalesFromShownDay() {
+void LessonClock::setScalesFromShownDay() {
     const auto showScales = qScopeGuard([this] { view_.ShowBarScales(scales_); });
     SetBarScales(shownDay_.shownDay(), scales_);
 }
 
-void LessonClock::StartNewDay() {
+void LessonClock::startNewDay() {
     warningGiven_ = TWarningFlag::Armed;
     display_ = {};
     view_.ShowClock(display_);
 }
 
-void LessonClock::ShowLessonText(std::string_view lessonText) {
+void LessonClock::showLessonText(std::string_view lessonText) {
     display_.LessonText = lessonText;
     view_.ShowClock(display_);
 }
 
-void LessonClock::PlayWarning() { services_.sounds.Play(WarningSoundName); }
+void LessonClock::playWarning() { services_.sounds.Play(WarningSoundName); }
 
 // The wall clock is read once, for the pace, the date and the tick alike. A tick that reaches a
 // stopped timer (the tests give ticks so) must not start it again. Whatever the tick wrote before a
 // failure is shown too.
-void LessonClock::Tick() {
-    const TLocalTime now = BellTime();
+void LessonClock::tick() {
+    const TLocalTime now = bellTime();
     const TTickPace pace = pacer_.Tick(MillisecondsSinceMidnight(now.TimeOfDay));
     if (pace.RestartIn && timer_->isActive()) {
         timer_->start(*pace.RestartIn);
@@ -91,9 +91,9 @@ void LessonClock::Tick() {
         return;
     }
     EvaluateTick(shownDay_.shownDay(), now.TimeOfDay, scales_.LessonScale, warningGiven_, display_,
-                 [this] { PlayWarning(); });
+                 [this] { playWarning(); });
 }
 
-void LessonClock::LookAtDate() { shownDay_.followDate(BellTime().Date); }
+void LessonClock::lookAtDate() { shownDay_.followDate(bellTime().Date); }
 
 } // namespace urokolad

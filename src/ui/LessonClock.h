@@ -72,30 +72,30 @@ public:
     LessonClock(QObject* parent, ClockServices services, LessonClockView& view, FailureReporter& failures,
                 ShownDayLink shownDay);
 
-    bool IsOn() const { return timer_->isActive(); }
+    bool isOn() const { return timer_->isActive(); }
     // Switching on a running clock leaves its ticks where they are.
-    void SwitchOn();
+    void switchOn();
     // Clears the lesson; the day bar stays as it was.
-    void SwitchOff();
+    void switchOff();
 
     // The warning may sound again, as at start-up.
-    void ArmWarning() { warningGiven_ = TWarningFlag::Armed; }
+    void armWarning() { warningGiven_ = TWarningFlag::Armed; }
     // The scales taken from the shown day, each pushed as soon as it is set, so that a failure in
     // the second leaves the first set.
-    void SetScalesFromShownDay();
+    void setScalesFromShownDay();
     // A new date: nothing of the day before is shown, and its first lesson gets its warning.
-    void StartNewDay();
-    void ShowLessonText(std::string_view lessonText);
-    void PlayWarning();
+    void startNewDay();
+    void showLessonText(std::string_view lessonText);
+    void playWarning();
 
     // The wall clock moved by the bell offset: the time the clock shows and rings by.
-    TLocalTime BellTime() const { return ShiftedBy(services_.clock.Now(), bellOffset_); }
-    std::chrono::seconds BellOffset() const { return bellOffset_; }
-    void SetBellOffset(std::chrono::seconds offset) { bellOffset_ = offset; }
+    TLocalTime bellTime() const { return ShiftedBy(services_.clock.Now(), bellOffset_); }
+    std::chrono::seconds bellOffset() const { return bellOffset_; }
+    void setBellOffset(std::chrono::seconds offset) { bellOffset_ = offset; }
 
 private:
-    void Tick();
-    void LookAtDate();
+    void tick();
+    void lookAtDate();
 
     ClockServices services_;
     LessonClockView& view_;

@@ -88,7 +88,7 @@ void MainWindow::createMenu() {
     QMenu* work = addMenu("Hj1", QStringLiteral("Робота"));
     addItem(work, "N2", QStringLiteral("Увімкнути"), [this] { switchClockOn(); });
     addItem(work, "N3", QStringLiteral("Вимкнути"), [this] { switchClockOff(); });
-    addItem(work, "N4", QStringLiteral("Тест звуку"), [this] { clock_->PlayWarning(); });
+    addItem(work, "N4", QStringLiteral("Тест звуку"), [this] { clock_->playWarning(); });
     QMenu* schedule = addMenu("N1", QStringLiteral("Розклад"));
     for (const auto& [name, type] : {std::pair{"N11", 1}, {"N21", 2}, {"N31", 3}}) {
         addItem(schedule, name, QStringLiteral("%1 тип розкладу").arg(type),
@@ -116,22 +116,22 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::startUp(const WindowRun& run) {
-    clock_->SetBellOffset(std::chrono::seconds(run.bellOffset));
+    clock_->setBellOffset(std::chrono::seconds(run.bellOffset));
     failures_.Run([this, &run] { start(run); });
     tellRunChanged();
 }
 
 void MainWindow::start(const WindowRun& run) {
     clockFace_.SetBarColours();
-    followedDate_ = clock_->BellTime().Date;
+    followedDate_ = clock_->bellTime().Date;
     editor_.ShowStartDay(WeekdayNumber(followedDate_), run.scheduleType);
     setWindowTitle(Caption(run.scheduleType));
-    clock_->ArmWarning();
+    clock_->armWarning();
     if (run.clockOn) {
         switchClockOn();
     }
     if (editor_.OpenScheduleFile()) {
-        clock_->SetScalesFromShownDay();
+        clock_->setScalesFromShownDay();
     }
 }
 
@@ -142,10 +142,10 @@ void MainWindow::followDate(std::chrono::sys_days date) {
     }
     followedDate_ = date;
     failures_.ForgetLastUnattendedFailure();
-    clock_->StartNewDay();
+    clock_->startNewDay();
     // As start-up sets them: from a schedule that was read, and the failure shown as a tick's.
     if (editor_.HasScheduleFile()) {
-        failures_.RunUnattended([this] { clock_->SetScalesFromShownDay(); });
+        failures_.RunUnattended([this] { clock_->setScalesFromShownDay(); });
     }
 }
 
@@ -161,12 +161,12 @@ void MainWindow::showNextDay() {
 
 void MainWindow::switchClockOn() {
     failures_.ForgetLastUnattendedFailure();
-    clock_->SwitchOn();
+    clock_->switchOn();
     tellRunChanged();
 }
 
 void MainWindow::switchClockOff() {
-    clock_->SwitchOff();
+    clock_->switchOff();
     tellRunChanged();
 }
 
@@ -175,8 +175,8 @@ void MainWindow::switchScheduleType(int scheduleType) {
     failures_.ForgetLastUnattendedFailure();
     editor_.SelectScheduleType(scheduleType);
     tellRunChanged(); // Switched, even where the scales below fail.
-    if (clock_->IsOn()) {
-        clock_->SetScalesFromShownDay();
+    if (clock_->isOn()) {
+        clock_->setScalesFromShownDay();
     }
     setWindowTitle(Caption(scheduleType));
     services_.sounds.Play(ScheduleTypeSoundName);
@@ -186,20 +186,20 @@ void MainWindow::switchScheduleType(int scheduleType) {
 void MainWindow::chooseScheduleType(int scheduleType) {
     failures_.Run([this, scheduleType] {
         switchScheduleType(scheduleType);
-        if (!clock_->IsOn() && editor_.HasScheduleFile()) {
-            clock_->SetScalesFromShownDay();
+        if (!clock_->isOn() && editor_.HasScheduleFile()) {
+            clock_->setScalesFromShownDay();
         }
     });
 }
 
 void MainWindow::switchClockOnIfOff() {
-    if (!clock_->IsOn()) {
+    if (!clock_->isOn()) {
         failures_.Run([this] { switchClockOn(); });
     }
 }
 
 void MainWindow::setBellOffset(int seconds) {
-    clock_->SetBellOffset(std::chrono::seconds(seconds));
+    clock_->setBellOffset(std::chrono::seconds(seconds));
     tellRunChanged();
 }
 
@@ -209,7 +209,7 @@ bool MainWindow::followScheduleFile(const ScheduleFileContent& present) {
     const FileFollow followed = editor_.Follow(present);
     if (followed == FileFollow::Loaded) {
         failures_.ForgetLastUnattendedFailure();
-        failures_.RunUnattended([this] { clock_->SetScalesFromShownDay(); });
+        failures_.RunUnattended([this] { clock_->setScalesFromShownDay(); });
     }
     return followed != FileFollow::HeldBack;
 }
@@ -221,7 +221,7 @@ void MainWindow::tellRunChanged() {
 }
 
 WindowRun MainWindow::run() const {
-    return {editor_.Selection().ScheduleType, clock_->IsOn(), static_cast<int>(clock_->BellOffset().count())};
+    return {editor_.Selection().ScheduleType, clock_->isOn(), static_cast<int>(clock_->bellOffset().count())};
 }
 
 void MainWindow::comeToFront() {
@@ -238,7 +238,7 @@ void MainWindow::ShowDaySheet(const TDaySheet& sheet) { dayEditor_->showDaySheet
 
 void MainWindow::ShowDayName(std::string_view dayName) { dayEditor_->showDayName(FromUtf8(dayName)); }
 
-void MainWindow::ShowLessonText(std::string_view lessonText) { clock_->ShowLessonText(lessonText); }
+void MainWindow::ShowLessonText(std::string_view lessonText) { clock_->showLessonText(lessonText); }
 
 void MainWindow::ShowInformation(std::string_view message) {
     services_.boxes.ShowInformation(FromUtf8(message));

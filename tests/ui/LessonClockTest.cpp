@@ -129,7 +129,7 @@ void LessonClockTest::theWarningSoundsOncePerLessonAtItsMinute() {
 
     for (const QString& tick : ticks) {
         if (tick == QStringLiteral("arm")) {
-            under_->clock.ArmWarning();
+            under_->clock.armWarning();
             continue;
         }
         under_->wallClock.timeOfDay = ParseTimeText(tick.toStdString());
@@ -162,7 +162,7 @@ void LessonClockTest::theBarScalesAreSetFromTheDayAndPushedToTheView() {
     QCOMPARE(ScalesText(under_->view.scalesShown.front()), QStringLiteral("100, 45"));
 
     under_->shownDay = day;
-    under_->clock.SetScalesFromShownDay();
+    under_->clock.setScalesFromShownDay();
 
     QCOMPARE(ScalesText(under_->view.scalesShown.back()), scales);
 }
@@ -186,7 +186,7 @@ void LessonClockTest::aFailingScaleLeavesTheScalesBeforeItPushed() {
     QFETCH(QString, error);
     under_->shownDay = day;
 
-    under_->failures.Run([this] { under_->clock.SetScalesFromShownDay(); });
+    under_->failures.Run([this] { under_->clock.setScalesFromShownDay(); });
 
     QCOMPARE(under_->boxes.errors, QStringList{error});
     QCOMPARE(ScalesText(under_->view.scalesShown.back()), scales);
@@ -196,7 +196,7 @@ void LessonClockTest::aFailingScaleLeavesTheScalesBeforeItPushed() {
 // again on the whole seconds when a tick came early or late.
 void LessonClockTest::theTicksKeepToTheWallClocksWholeSeconds() {
     SetTime(8, 34, 59, 300);
-    under_->clock.SwitchOn();
+    under_->clock.switchOn();
     QCOMPARE(Timer()->interval(), 705);
 
     SetTime(8, 34, 59, 990); // Early: still the second switched on in, so nothing is shown.
@@ -217,12 +217,12 @@ void LessonClockTest::theTicksKeepToTheWallClocksWholeSeconds() {
 }
 
 void LessonClockTest::switchingOnDoesNotRestartARunningClock() {
-    under_->clock.SwitchOn();
-    QVERIFY(under_->clock.IsOn());
+    under_->clock.switchOn();
+    QVERIFY(under_->clock.isOn());
     QTest::qWait(300);
     const int remaining = Timer()->remainingTime();
 
-    under_->clock.SwitchOn();
+    under_->clock.switchOn();
 
     QVERIFY2(Timer()->remainingTime() <= remaining, "the period started again");
     QCOMPARE(under_->view.onShown, (std::vector<bool>{true, true}));
@@ -231,24 +231,24 @@ void LessonClockTest::switchingOnDoesNotRestartARunningClock() {
 void LessonClockTest::theComputerIsKeptAwakeWhileTheClockIsOn() {
     QVERIFY(!under_->sleep.awake);
 
-    under_->clock.SwitchOn();
+    under_->clock.switchOn();
     QVERIFY(under_->sleep.awake);
-    under_->clock.SwitchOff();
+    under_->clock.switchOff();
     QVERIFY(!under_->sleep.awake);
-    under_->clock.SwitchOn();
+    under_->clock.switchOn();
     QVERIFY(under_->sleep.awake);
     QCOMPARE(under_->sleep.keepAwakeCalls, 2);
 }
 
 void LessonClockTest::switchingOffClearsTheLessonAndKeepsTheDayBar() {
     SetTime(8, 20);
-    under_->clock.SwitchOn();
+    under_->clock.switchOn();
     Tick();
     QCOMPARE(LastShown(), QStringLiteral("20 | Математика | 20 | 21"));
 
-    under_->clock.SwitchOff();
+    under_->clock.switchOff();
 
-    QVERIFY(!under_->clock.IsOn());
+    QVERIFY(!under_->clock.isOn());
     QVERIFY(!Timer()->isActive());
     QCOMPARE(LastShown(), QStringLiteral("20 |  | 0 | "));
     QCOMPARE(under_->view.onShown.back(), false);
@@ -257,9 +257,9 @@ void LessonClockTest::switchingOffClearsTheLessonAndKeepsTheDayBar() {
 // The timer's timeout reaches the clock queued, so one may still wait when the clock goes off.
 void LessonClockTest::aTickLeftQueuedAfterSwitchingOffDoesNothing() {
     SetTime(8, 35, 0, 5);
-    under_->clock.SwitchOn();
+    under_->clock.switchOn();
     QMetaObject::invokeMethod(Timer(), "timeout");
-    under_->clock.SwitchOff();
+    under_->clock.switchOff();
     const std::size_t shownBefore = under_->view.displays.size();
 
     SetTime(8, 35, 1, 60); // Late, so that a running clock would start its timer again.
@@ -297,7 +297,7 @@ void LessonClockTest::eachTickHandsOverTheBellsDateAndRestsAtTheWeekend() {
     QFETCH(int, offset);
     QFETCH(int, bellsWeekday);
     QFETCH(bool, rings);
-    under_->clock.SetBellOffset(std::chrono::seconds(offset));
+    under_->clock.setBellOffset(std::chrono::seconds(offset));
     under_->wallClock.date = testing::DateOnWeekday(weekday);
     under_->wallClock.timeOfDay = ParseTimeText(time.toStdString());
 
