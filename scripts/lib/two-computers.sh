@@ -27,6 +27,8 @@ lesson_label() {
 }
 first_label_changed() { [ "$(lesson_label "$first_x" "$first_y")" != "$before" ]; }
 labels_agree() { [ "$(lesson_label "$first_x" "$first_y")" = "$(lesson_label "$second_x" "$second_y")" ]; }
+# Whether the lesson label shows a name: «Математика» is a thousand dark pixels, an empty label none.
+label_shows_lesson() { more_dark_pixels_than 200 266 36 89 24; }
 no_box_of() {
     ! xdotool search --all --onlyvisible --pid "$1" --name '^Програма розкладу дзвоників$' >/dev/null 2>&1
 }
@@ -46,11 +48,11 @@ run_two_computers() {
     second_x=$surface_x
     second_y=$surface_y
 
-    for _ in $(seq 20); do
-        labels_agree && break
-        sleep 0.5
-    done
-    labels_agree || fail "the two copies do not show the same lesson at the start"
+    # Each clock writes the lesson at its first tick, a moment after its window shows: two labels
+    # still empty agree too, and the rename below must be seen against the lesson's own name.
+    wait_until 10 on_first label_shows_lesson || fail "the first copy shows no lesson: is it 8:10?"
+    wait_until 10 on_second label_shows_lesson || fail "the second copy shows no lesson: is it 8:10?"
+    wait_until 10 labels_agree || fail "the two copies do not show the same lesson at the start"
     before=$(lesson_label "$first_x" "$first_y")
 
     # The first computer renames the lesson under way; its own clock shows the new name at once,
