@@ -140,4 +140,4 @@ void SocketListener::Accept() {
 
 } // namespace urokolad
 
-#include "app/posix/SocketListener.moc"
+#include "SocketListener.moc"

@@ -307,4 +307,4 @@ void PipeListener::Connected() {
 
 } // namespace urokolad
 
-#include "app/windows/PipeListener.moc"
+#include "PipeListener.moc"
