@@ -8,6 +8,7 @@
 #include "clock/TimeText.h"
 #include "fixtures/Days.h"
 #include "schedule/ScheduleFile.h"
+#include "system/WallClock.h"
 
 #include <benchmark/benchmark.h>
 

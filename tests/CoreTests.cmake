@@ -8,7 +8,7 @@
 if(NOT UROKOLAD_LEGACY_WINDOWS)
     # The file's faults run one body on both systems, over each platform's tables (FaultCases.cpp),
     # with the platform's failing file calls, FailingFileCalls.h, as the shared bodies name them.
-    add_core_tests(schedule_tests schedule
+    add_google_tests(schedule_tests schedule
         schedule/DaySheetOperationsTest.cpp
         schedule/FileFaultTest.cpp
         schedule/InOutErrorTest.cpp
@@ -25,32 +25,27 @@ if(NOT UROKOLAD_LEGACY_WINDOWS)
 
     if(WIN32)
         # The save killed at random moments: the test starts the saver and kills it.
-        add_core_tests(schedule_fault_tests schedule schedule/windows/SaveCrashTest.cpp schedule/windows/FileAge.cpp)
+        add_google_tests(schedule_fault_tests schedule schedule/windows/SaveCrashTest.cpp schedule/windows/FileAge.cpp)
         add_executable(save_forever schedule/windows/SaveForever.cpp)
         target_link_libraries(save_forever PRIVATE schedule test_support GTest::gtest project_warnings)
         target_link_options(save_forever PRIVATE -municode)
         add_dependencies(schedule_fault_tests save_forever)
     else()
         # The save under real faults: killed at random moments, and on a small filesystem of its own.
-        add_core_tests(schedule_fault_tests schedule
+        add_google_tests(schedule_fault_tests schedule
             schedule/posix/FileAge.cpp
             schedule/posix/SaveCrashTest.cpp
             schedule/posix/SmallFilesystemTest.cpp)
     endif()
 
-    add_core_tests(clock_tests clock
+    add_google_tests(clock_tests clock
         clock/BarScalesTest.cpp
         clock/ClockTickTest.cpp
         clock/DecimalTextTest.cpp
         clock/TickPacerTest.cpp
         clock/TimeOfDayTest.cpp
         clock/TimeSpanTest.cpp
-        clock/TimeTextTest.cpp
-        clock/${UROKOLAD_PLATFORM}/LocalTimeTest.cpp)
-    if(WIN32)
-        # The time zone that the Windows clock's test expects, which Wine takes from TZ.
-        set_tests_properties(clock_tests PROPERTIES ENVIRONMENT TZ=Asia/Kolkata)
-    endif()
+        clock/TimeTextTest.cpp)
 endif()
 
 # The legacy 64-bit build's core is the installer's build's byte for byte, so the core's tests run

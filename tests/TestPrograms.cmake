@@ -16,11 +16,11 @@ function(runs_under_wine_server)
     endif()
 endfunction()
 
-# One test program per core library. Each test is registered with CTest on its own, but under Wine,
-# where a process costs a start of its own: there the program is one test, whose output names each
-# case and its result. A program's sources are compiled a few to a unit, so that the test framework's
+# A GoogleTest program, one for each core library and one for the wall clock's reading. Each test
+# is registered with CTest on its own, but under Wine, where a process costs a start of its own:
+# there the program is one test, whose output names each case and its result. A program's sources are compiled a few to a unit, so that the test framework's
 # headers and templates, where most of the compiler's time goes, are worked through once for them.
-function(add_core_tests name library)
+function(add_google_tests name library)
     add_executable(${name} ${ARGN})
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
     target_link_libraries(${name} PRIVATE ${library} test_support GTest::gtest_main project_warnings)

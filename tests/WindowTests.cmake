@@ -26,6 +26,11 @@ add_window_tests(jpeg_decoder_tests ui ui/controls/JpegDecoderTest.cpp)
 # The computer's services.
 add_window_tests(sound_player_tests system system/SoundPlayerTest.cpp)
 add_window_tests(file_watch_tests system system/FileWatchTest.cpp)
+add_google_tests(wall_clock_tests system system/${UROKOLAD_PLATFORM}/WallClockTest.cpp)
+if(WIN32)
+    # The time zone that the Windows clock's test expects, which Wine takes from TZ.
+    set_tests_properties(wall_clock_tests PROPERTIES ENVIRONMENT TZ=Asia/Kolkata)
+endif()
 # The tests that hold a sound or a delay to a bound in real time run one at a time, each under the
 # lock sound-and-time, so that none is timed while another of them loads the machine.
 set_property(TEST file_watch_tests APPEND PROPERTY RESOURCE_LOCK sound-and-time)

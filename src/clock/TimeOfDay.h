@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times of day as fractions of a day, local dates, and the reading of the system clock.
+// Times of day as fractions of a day, and local dates with the time of day read with them.
 //
 // A time of day is always the double nearest to N / 86400000 for a whole number N of milliseconds
 // since midnight, so comparing two of them orders them exactly as their millisecond counts.
@@ -43,25 +43,18 @@ inline double TimeOfDay(int hours, int minutes, int seconds = 0, int millisecond
 
 // One reading of a local clock: the date and the time of day of the same moment, so that the two
 // agree across midnight.
-struct TLocalTime {
+struct LocalTime {
     std::chrono::sys_days Date;
     double TimeOfDay = 0;
 
-    friend bool operator==(const TLocalTime&, const TLocalTime&) = default;
+    friend bool operator==(const LocalTime&, const LocalTime&) = default;
 };
 
 // The reading moved by whole seconds, into the day before or after where it crosses midnight.
-inline TLocalTime ShiftedBy(const TLocalTime& time, std::chrono::seconds offset) {
+inline LocalTime ShiftedBy(const LocalTime& time, std::chrono::seconds offset) {
     const auto shifted = std::chrono::milliseconds(MillisecondsSinceMidnight(time.TimeOfDay)) + offset;
     const auto daysMoved = std::chrono::floor<std::chrono::days>(shifted);
     return {time.Date + daysMoved, TimeOfDayFromMilliseconds((shifted - daysMoved).count())};
 }
-
-// The system clock, one file per platform: the local wall-clock date and time, time zone and
-// daylight saving applied as the system has them at the moment of the reading, to the millisecond.
-TLocalTime CurrentLocalTime();
-
-inline double CurrentTimeOfDay() { return CurrentLocalTime().TimeOfDay; }
-inline int TodayWeekday() { return WeekdayNumber(CurrentLocalTime().Date); }
 
 } // namespace urokolad

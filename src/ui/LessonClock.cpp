@@ -76,7 +76,7 @@ void LessonClock::playWarning() { services_.sounds.Play(WarningSoundName); }
 // stopped timer (the tests give ticks so) must not start it again. Whatever the tick wrote before a
 // failure is shown too.
 void LessonClock::tick() {
-    const TLocalTime now = bellTime();
+    const LocalTime now = bellTime();
     const TTickPace pace = pacer_.Tick(MillisecondsSinceMidnight(now.TimeOfDay));
     if (pace.RestartIn && timer_->isActive()) {
         timer_->start(*pace.RestartIn);

@@ -89,7 +89,7 @@ public:
     void playWarning();
 
     // The wall clock moved by the bell offset: the time the clock shows and rings by.
-    TLocalTime bellTime() const { return ShiftedBy(services_.clock.Now(), bellOffset_); }
+    LocalTime bellTime() const { return ShiftedBy(services_.clock.Now(), bellOffset_); }
     std::chrono::seconds bellOffset() const { return bellOffset_; }
     void setBellOffset(std::chrono::seconds offset) { bellOffset_ = offset; }
 

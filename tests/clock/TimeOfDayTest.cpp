@@ -35,9 +35,9 @@ INSTANTIATE_TEST_SUITE_P(Table, WeekdayNumberOf,
 
 struct ShiftCase {
     const char* name;
-    TLocalTime reading;
+    LocalTime reading;
     int offsetSeconds;
-    TLocalTime shifted;
+    LocalTime shifted;
 
     friend void PrintTo(const ShiftCase& c, std::ostream* out) { *out << c.name; }
 };

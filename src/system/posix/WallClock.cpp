@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the local date and time of day from a POSIX system's clock.
-#include "clock/TimeOfDay.h"
+#include "system/WallClock.h"
 
 #include <ctime>
 
@@ -8,8 +8,8 @@ namespace urokolad {
 namespace {
 
 struct LocalNow {
-    std::tm calendar;
-    int milliseconds;
+    std::tm Calendar;
+    int Milliseconds;
 };
 
 LocalNow ReadLocalNow() {
@@ -20,20 +20,20 @@ LocalNow ReadLocalNow() {
     // would never reach the clock. tzset does look: with TZ unset, it reads /etc/localtime again
     // when that file changed, which costs one stat.
     ::tzset();
-    ::localtime_r(&now.tv_sec, &local.calendar);
-    local.milliseconds = static_cast<int>(now.tv_nsec / 1'000'000);
+    ::localtime_r(&now.tv_sec, &local.Calendar);
+    local.Milliseconds = static_cast<int>(now.tv_nsec / 1'000'000);
     return local;
 }
 
 } // namespace
 
-TLocalTime CurrentLocalTime() {
+LocalTime CurrentLocalTime() {
     const LocalNow now = ReadLocalNow();
-    const std::chrono::year_month_day date{std::chrono::year{now.calendar.tm_year + 1900},
-                                           std::chrono::month{static_cast<unsigned>(now.calendar.tm_mon + 1)},
-                                           std::chrono::day{static_cast<unsigned>(now.calendar.tm_mday)}};
+    const std::chrono::year_month_day date{std::chrono::year{now.Calendar.tm_year + 1900},
+                                           std::chrono::month{static_cast<unsigned>(now.Calendar.tm_mon + 1)},
+                                           std::chrono::day{static_cast<unsigned>(now.Calendar.tm_mday)}};
     return {date,
-            TimeOfDay(now.calendar.tm_hour, now.calendar.tm_min, now.calendar.tm_sec, now.milliseconds)};
+            TimeOfDay(now.Calendar.tm_hour, now.Calendar.tm_min, now.Calendar.tm_sec, now.Milliseconds)};
 }
 
 } // namespace urokolad

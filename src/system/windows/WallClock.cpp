@@ -2,13 +2,13 @@
 // Reading the local date and time of day from the Windows clock. GetLocalTime applies
 // the zone and daylight saving as they stand at the moment of the call, so a change in the
 // system's settings reaches the next reading.
-#include "clock/TimeOfDay.h"
+#include "system/WallClock.h"
 
 #include <windows.h>
 
 namespace urokolad {
 
-TLocalTime CurrentLocalTime() {
+LocalTime CurrentLocalTime() {
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
     const std::chrono::year_month_day date{std::chrono::year{now.wYear}, std::chrono::month{now.wMonth},

@@ -3,7 +3,7 @@
 // runs this under Wine in a zone five and a half hours ahead of UTC (TZ=Asia/Kolkata, which Wine
 // turns into the Windows zone), so that a clock that read UTC, or lost the zone, is off by 330
 // minutes; the expectations are worked out from UTC.
-#include "clock/TimeOfDay.h"
+#include "system/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(InAZoneAheadOfUtc, TheReadingIsTheLocalDateAndTimeToTheMillisecond) {
     const sys_time<milliseconds> before = LocalNow();
-    const TLocalTime reading = CurrentLocalTime();
+    const LocalTime reading = CurrentLocalTime();
     const sys_time<milliseconds> after = LocalNow();
 
     EXPECT_EQ(reading.TimeOfDay, TimeOfDayFromMilliseconds(MillisecondsSinceMidnight(reading.TimeOfDay)));

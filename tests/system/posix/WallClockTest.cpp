@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The local time of a POSIX system: the time zone as TZ and /etc/localtime give it.
-#include "clock/TimeOfDay.h"
+#include "system/WallClock.h"
+
 #include "fixtures/MountNamespace.h"
 #include "fixtures/SkipPoint.h"
 
