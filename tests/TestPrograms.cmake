@@ -45,8 +45,10 @@ function(add_window_tests name library)
         add_custom_command(TARGET ${name} POST_BUILD
             COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QTBASE_UK_TRANSLATION} $<TARGET_FILE_DIR:${name}>/translations/qtbase_uk.qm)
         # Under Wine a test has no console, so Qt Test would write to the debugger; its log goes to a
-        # file in the build folder instead.
-        add_test(NAME ${name} COMMAND ${name} -o ${CMAKE_CURRENT_BINARY_DIR}/${name}.log,txt)
+        # file in the build folder instead, which CTest's output shows.
+        add_test(NAME ${name}
+            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/windows/with-qt-test-log
+                ${CMAKE_CURRENT_BINARY_DIR}/${name}.log ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
     else()
         add_test(NAME ${name} COMMAND ${name})
     endif()
