@@ -71,7 +71,7 @@ BENCHMARK_CAPTURE(ParseInvalid, minute_sixty, "7:60");
 void Tick(benchmark::State& state, double now) {
     const TDaySheet sheet = testing::ExampleDay();
     TClockDisplay display;
-    TWarningFlag warningGiven = TWarningFlag::Armed;
+    WarningFlag warningGiven = WarningFlag::Armed;
     int warnings = 0;
     const auto tick = [&] { EvaluateTick(sheet, now, 45, warningGiven, display, [&] { ++warnings; }); };
     tick(); // The display now holds its texts.
@@ -89,7 +89,7 @@ BENCHMARK_CAPTURE(Tick, outside_the_day, TimeOfDay(20, 0));
 
 void SetScales(benchmark::State& state) {
     const TDaySheet sheet = testing::ExampleDay();
-    TBarScales scales;
+    BarScales scales;
     for (auto _ : state) {
         SetBarScales(sheet, scales);
         benchmark::DoNotOptimize(scales);

@@ -7,7 +7,7 @@
 
 namespace urokolad {
 
-void SetBarScales(const TDaySheet& sheet, TBarScales& scales) {
+void SetBarScales(const TDaySheet& sheet, BarScales& scales) {
     const TLessonRow& first = sheet.Rows.front();
     const TLessonRow& last = sheet.Rows.back();
 

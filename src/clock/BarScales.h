@@ -7,13 +7,13 @@
 namespace urokolad {
 
 // Whole minutes; the values before the first SetBarScales are the window's initial ones.
-struct TBarScales {
+struct BarScales {
     int DayScale = 100;   // Row 1's start to row 7's end.
     int LessonScale = 45; // Row 1's length: the lesson bar's scale and the warning's reference.
 };
 
 // Sets DayScale, then LessonScale; fails with EConvertError at the first text that does not parse,
 // so a failure in the second leaves DayScale already set.
-void SetBarScales(const TDaySheet& sheet, TBarScales& scales);
+void SetBarScales(const TDaySheet& sheet, BarScales& scales);
 
 } // namespace urokolad

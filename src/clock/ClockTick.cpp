@@ -51,12 +51,12 @@ void ShowBreak(TClockDisplay& display) {
 
 } // namespace
 
-void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, TWarningFlag& warningGiven,
+void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, WarningFlag& warningGiven,
                   TClockDisplay& display, WarningSoundRef warningSound) {
     const std::optional<double> dayStart = DayStartIfInsideDay(sheet, now);
     if (!dayStart) {
         // Armed again overnight, so the first lesson of the next morning gets its warning.
-        warningGiven = TWarningFlag::Armed;
+        warningGiven = WarningFlag::Armed;
         return;
     }
     display.DayBar = SpanWholeMinutes(now - *dayStart);
@@ -70,20 +70,20 @@ void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, TWarningF
         inLesson = true;
         const int minute = SpanMinuteOfHour(now - *start);
         ShowLesson(row, minute, display);
-        if (lessonScale - minute == WarningMinutesBeforeEnd && warningGiven == TWarningFlag::Armed) {
+        if (lessonScale - minute == WarningMinutesBeforeEnd && warningGiven == WarningFlag::Armed) {
             warningSound();
-            warningGiven = TWarningFlag::Given;
+            warningGiven = WarningFlag::Given;
         }
     }
     if (!inLesson) {
         ShowBreak(display);
-        warningGiven = TWarningFlag::Armed;
+        warningGiven = WarningFlag::Armed;
     }
 }
 
-void EvaluateDayOff(TWarningFlag& warningGiven, TClockDisplay& display) {
+void EvaluateDayOff(WarningFlag& warningGiven, TClockDisplay& display) {
     display = {};
-    warningGiven = TWarningFlag::Armed;
+    warningGiven = WarningFlag::Armed;
 }
 
 void ClearLessonDisplay(TClockDisplay& display) {

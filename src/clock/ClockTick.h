@@ -24,7 +24,7 @@ struct TClockDisplay {
 };
 
 // The ten-minute warning: armed while it may sound, given once it has sounded, until a break.
-enum class TWarningFlag : std::int32_t { Armed = 0, Given = 1 };
+enum class WarningFlag : std::int32_t { Armed = 0, Given = 1 };
 
 class WarningSoundRef;
 
@@ -57,12 +57,12 @@ private:
 // elapsed minute within the hour is ten less than lessonScale, the first lesson's length; a break
 // inside the span arms the flag again, and so does a tick outside the span, so that the first lesson
 // of every morning gets its warning.
-void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, TWarningFlag& warningGiven,
+void EvaluateTick(const TDaySheet& sheet, double now, int lessonScale, WarningFlag& warningGiven,
                   TClockDisplay& display, WarningSoundRef warningSound);
 
 // A tick on a day without lessons, a Saturday or a Sunday: no lesson and no bars shown, nothing
 // rung, and the warning armed for the next school day's first lesson.
-void EvaluateDayOff(TWarningFlag& warningGiven, TClockDisplay& display);
+void EvaluateDayOff(WarningFlag& warningGiven, TClockDisplay& display);
 
 // What switching the clock off leaves: no lesson shown, the day bar and the flag as they were.
 void ClearLessonDisplay(TClockDisplay& display);

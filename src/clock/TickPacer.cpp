@@ -10,12 +10,12 @@ int MillisecondsIntoSecond(std::int64_t milliseconds) { return static_cast<int>(
 
 } // namespace
 
-int TTickPacer::Start(std::int64_t millisecondsRead) {
+int TickPacer::Start(std::int64_t millisecondsRead) {
     lastSecond_ = SecondOf(millisecondsRead);
     return Realign(millisecondsRead);
 }
 
-TTickPace TTickPacer::Tick(std::int64_t millisecondsRead) {
+TickPace TickPacer::Tick(std::int64_t millisecondsRead) {
     if (SecondOf(millisecondsRead) == lastSecond_) {
         return {.Runs = false, .RestartIn = Realign(millisecondsRead)};
     }
@@ -32,7 +32,7 @@ TTickPace TTickPacer::Tick(std::int64_t millisecondsRead) {
 }
 
 // The delay to the phase of the next whole second.
-int TTickPacer::Realign(std::int64_t millisecondsRead) {
+int TickPacer::Realign(std::int64_t millisecondsRead) {
     realigned_ = true;
     return 1000 - MillisecondsIntoSecond(millisecondsRead) + TickPhase;
 }

@@ -20,21 +20,21 @@ inline constexpr int TickPhase = 5;         // Milliseconds after the whole seco
 inline constexpr int TickDriftAllowed = 20; // Milliseconds later than the phase before it is set again.
 
 // What one tick does.
-struct TTickPace {
+struct TickPace {
     bool Runs = true;             // Whether the tick shows its second.
     std::optional<int> RestartIn; // Milliseconds to the timer's next tick, when it must start again.
 
-    friend bool operator==(const TTickPace&, const TTickPace&) = default;
+    friend bool operator==(const TickPace&, const TickPace&) = default;
 };
 
-class TTickPacer {
+class TickPacer {
 public:
     // The clock is switched on at the given reading, in milliseconds since midnight: the delay to
     // its first tick, the next whole second's.
     int Start(std::int64_t millisecondsRead);
 
     // A tick read the given time.
-    TTickPace Tick(std::int64_t millisecondsRead);
+    TickPace Tick(std::int64_t millisecondsRead);
 
 private:
     int Realign(std::int64_t millisecondsRead);

@@ -12,11 +12,11 @@ const TLessonRow& Row(const TDaySheet& sheet, int row) {
 }
 
 // The editor's 21 texts into the day record of the selection.
-void StoreDaySheet(TScheduleTable& table, const TSelection& selection, const ScheduleView& view) {
+void StoreDaySheet(TScheduleTable& table, const Selection& selection, const ScheduleView& view) {
     WriteDaySheet(table, selection.ScheduleType, selection.CurrentDay, view.DaySheet());
 }
 
-void StepDay(TScheduleTable& table, TSelection& selection, ScheduleView& view, int step) {
+void StepDay(TScheduleTable& table, Selection& selection, ScheduleView& view, int step) {
     const int nextDay = selection.CurrentDay + step;
     if (nextDay >= FirstWeekday && nextDay <= LastWeekday) {
         StoreDaySheet(table, selection, view);
@@ -48,11 +48,11 @@ void WriteDaySheet(TScheduleTable& table, int scheduleType, int weekday, const T
     }
 }
 
-void LoadDaySheet(const TScheduleTable& table, const TSelection& selection, ScheduleView& view) {
+void LoadDaySheet(const TScheduleTable& table, const Selection& selection, ScheduleView& view) {
     view.ShowDaySheet(ReadDaySheet(table, selection.ScheduleType, selection.CurrentDay));
 }
 
-bool StoreDaySheetIfEdited(TScheduleTable& table, const TSelection& selection, const ScheduleView& view) {
+bool StoreDaySheetIfEdited(TScheduleTable& table, const Selection& selection, const ScheduleView& view) {
     const TDaySheet shown = view.DaySheet();
     if (shown == ReadDaySheet(table, selection.ScheduleType, selection.CurrentDay)) {
         return false;
@@ -61,15 +61,15 @@ bool StoreDaySheetIfEdited(TScheduleTable& table, const TSelection& selection, c
     return true;
 }
 
-void NextDay(TScheduleTable& table, TSelection& selection, ScheduleView& view) {
+void NextDay(TScheduleTable& table, Selection& selection, ScheduleView& view) {
     StepDay(table, selection, view, +1);
 }
 
-void PreviousDay(TScheduleTable& table, TSelection& selection, ScheduleView& view) {
+void PreviousDay(TScheduleTable& table, Selection& selection, ScheduleView& view) {
     StepDay(table, selection, view, -1);
 }
 
-void CopyTimesToWeek(TScheduleTable& table, const TSelection& selection, ScheduleView& view) {
+void CopyTimesToWeek(TScheduleTable& table, const Selection& selection, ScheduleView& view) {
     const TDaySheet shown = view.DaySheet();
     for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
         for (int row = 1; row <= LessonRowCount; ++row) {
@@ -80,13 +80,13 @@ void CopyTimesToWeek(TScheduleTable& table, const TSelection& selection, Schedul
     view.ShowInformation(CopiedMessage);
 }
 
-void SelectScheduleType(TScheduleTable& table, TSelection& selection, ScheduleView& view, int scheduleType) {
+void SelectScheduleType(TScheduleTable& table, Selection& selection, ScheduleView& view, int scheduleType) {
     StoreDaySheetIfEdited(table, selection, view);
     selection.ScheduleType = scheduleType;
     LoadDaySheet(table, selection, view);
 }
 
-void PickStartDay(TSelection& selection, ScheduleView& view, int weekday) {
+void PickStartDay(Selection& selection, ScheduleView& view, int weekday) {
     selection.CurrentDay = (weekday < FirstWeekday || weekday > LastWeekday) ? FirstWeekday : weekday;
     view.ShowDayName(DayNames[static_cast<std::size_t>(selection.CurrentDay)]);
 }

@@ -17,25 +17,25 @@ namespace urokolad {
 TDaySheet ReadDaySheet(const TScheduleTable& table, int scheduleType, int weekday);
 void WriteDaySheet(TScheduleTable& table, int scheduleType, int weekday, const TDaySheet& sheet);
 
-void LoadDaySheet(const TScheduleTable& table, const TSelection& selection, ScheduleView& view);
+void LoadDaySheet(const TScheduleTable& table, const Selection& selection, ScheduleView& view);
 
 // Stores the shown day only when one of its 21 fields differs from what its slot gives back, so that
 // an unedited day, stale tail bytes and all, stays exactly as it was loaded. Gives whether it stored.
-bool StoreDaySheetIfEdited(TScheduleTable& table, const TSelection& selection, const ScheduleView& view);
+bool StoreDaySheetIfEdited(TScheduleTable& table, const Selection& selection, const ScheduleView& view);
 
 // The week does not wrap: Friday has no next day and Monday no previous one. Both empty the lesson
 // label in every case.
-void NextDay(TScheduleTable& table, TSelection& selection, ScheduleView& view);
-void PreviousDay(TScheduleTable& table, TSelection& selection, ScheduleView& view);
+void NextDay(TScheduleTable& table, Selection& selection, ScheduleView& view);
+void PreviousDay(TScheduleTable& table, Selection& selection, ScheduleView& view);
 
 // The shown start and end times go into Monday to Friday of the schedule type in use; names stay.
-void CopyTimesToWeek(TScheduleTable& table, const TSelection& selection, ScheduleView& view);
+void CopyTimesToWeek(TScheduleTable& table, const Selection& selection, ScheduleView& view);
 
 // The shown day goes into the type it belongs to first when it was edited, so that coming back to
 // that type finds the edits; an unedited day is left byte for byte.
-void SelectScheduleType(TScheduleTable& table, TSelection& selection, ScheduleView& view, int scheduleType);
+void SelectScheduleType(TScheduleTable& table, Selection& selection, ScheduleView& view, int scheduleType);
 
 // Today's weekday number, 1 to 7; a Saturday or a Sunday shows Monday.
-void PickStartDay(TSelection& selection, ScheduleView& view, int weekday);
+void PickStartDay(Selection& selection, ScheduleView& view, int weekday);
 
 } // namespace urokolad

@@ -66,7 +66,7 @@ public:
     void Save();
 
     const TScheduleTable& Table() const { return table_; }
-    const TSelection& Selection() const { return selection_; }
+    const Selection& CurrentSelection() const { return selection_; }
 
 private:
     bool MayWriteOverFile();
@@ -75,7 +75,7 @@ private:
     FileCalls& files_;
     std::string filePath_;
     TScheduleTable table_{};
-    TSelection selection_;
+    Selection selection_;
     // What the file held when last read or written; nothing until it has been read whole once.
     std::optional<ScheduleFileContent> lastFile_;
     bool saving_ = false; // The save's boxes let other events run before it has finished.

@@ -7,7 +7,7 @@
 
 namespace urokolad {
 
-struct TSelection {
+struct Selection {
     int ScheduleType = 1; // 1 to 3.
     int CurrentDay = 2;   // Weekday number, 2 = Monday to 6 = Friday; never a weekend day.
 };

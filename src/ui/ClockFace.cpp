@@ -18,7 +18,7 @@ ClockFace::ClockFace(QWidget* surface) {
     minuteLabel_->setAccessibleDescription(QStringLiteral("Хвилина уроку"));
     SetTextColour(minuteLabel_, Navy);
 
-    const TBarScales initial;
+    const BarScales initial;
     dayBar_ = new ProgressBar(surface, initial.DayScale);
     dayBar_->setObjectName(QStringLiteral("ProgressBar1"));
     dayBar_->setGeometry(40, 104, 41, 497);
@@ -36,7 +36,7 @@ void ClockFace::ShowClock(const TClockDisplay& display) {
     minuteLabel_->setCaption(FromUtf8(display.MinuteText));
 }
 
-void ClockFace::ShowBarScales(const TBarScales& scales) {
+void ClockFace::ShowBarScales(const BarScales& scales) {
     dayBar_->setScale(scales.DayScale);
     lessonBar_->setScale(scales.LessonScale);
 }

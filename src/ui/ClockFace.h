@@ -18,7 +18,7 @@ public:
 
     // Writes only what changed, so a tick that changes no shown value repaints nothing.
     void ShowClock(const TClockDisplay& display) override;
-    void ShowBarScales(const TBarScales& scales) override;
+    void ShowBarScales(const BarScales& scales) override;
     // Sky blue while the clock is on, blue while it is off.
     void ShowClockOn(bool on) override;
     // Green for the day, blue for the lesson.

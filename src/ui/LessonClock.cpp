@@ -60,7 +60,7 @@ void LessonClock::setScalesFromShownDay() {
 }
 
 void LessonClock::startNewDay() {
-    warningGiven_ = TWarningFlag::Armed;
+    warningGiven_ = WarningFlag::Armed;
     display_ = {};
     view_.ShowClock(display_);
 }
@@ -77,7 +77,7 @@ void LessonClock::playWarning() { services_.sounds.Play(WarningSoundName); }
 // failure is shown too.
 void LessonClock::tick() {
     const LocalTime now = bellTime();
-    const TTickPace pace = pacer_.Tick(MillisecondsSinceMidnight(now.TimeOfDay));
+    const TickPace pace = pacer_.Tick(MillisecondsSinceMidnight(now.TimeOfDay));
     if (pace.RestartIn && timer_->isActive()) {
         timer_->start(*pace.RestartIn);
     }

@@ -47,7 +47,7 @@ public:
     virtual ~LessonClockView() = default;
     // Shows the values, writing only those that changed.
     virtual void ShowClock(const TClockDisplay& display) = 0;
-    virtual void ShowBarScales(const TBarScales& scales) = 0;
+    virtual void ShowBarScales(const BarScales& scales) = 0;
     virtual void ShowClockOn(bool on) = 0;
 };
 
@@ -79,7 +79,7 @@ public:
     void switchOff();
 
     // The warning may sound again, as at start-up.
-    void armWarning() { warningGiven_ = TWarningFlag::Armed; }
+    void armWarning() { warningGiven_ = WarningFlag::Armed; }
     // The scales taken from the shown day, each pushed as soon as it is set, so that a failure in
     // the second leaves the first set.
     void setScalesFromShownDay();
@@ -104,10 +104,10 @@ private:
     QTimer* timer_;    // A child, where tests and scripts find it by its name.
     QTimer* dateLook_; // Runs while the clock is off.
     std::chrono::seconds bellOffset_{0};
-    TTickPacer pacer_;
-    TWarningFlag warningGiven_ = TWarningFlag::Armed;
+    TickPacer pacer_;
+    WarningFlag warningGiven_ = WarningFlag::Armed;
     TClockDisplay display_; // What the last tick wrote.
-    TBarScales scales_;
+    BarScales scales_;
 };
 
 } // namespace urokolad

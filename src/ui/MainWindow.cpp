@@ -221,7 +221,8 @@ void MainWindow::tellRunChanged() {
 }
 
 WindowRun MainWindow::run() const {
-    return {editor_.Selection().ScheduleType, clock_->isOn(), static_cast<int>(clock_->bellOffset().count())};
+    return {editor_.CurrentSelection().ScheduleType, clock_->isOn(),
+            static_cast<int>(clock_->bellOffset().count())};
 }
 
 void MainWindow::comeToFront() {

@@ -27,7 +27,7 @@ struct ScalesCase {
 class BarScalesOf : public ::testing::TestWithParam<ScalesCase> {};
 
 TEST_P(BarScalesOf, AreWholeMinutesOfTheDayAndOfItsFirstLesson) {
-    TBarScales scales;
+    BarScales scales;
     SetBarScales(GetParam().sheet, scales);
     EXPECT_EQ(scales.DayScale, GetParam().dayScale);
     EXPECT_EQ(scales.LessonScale, GetParam().lessonScale);
@@ -47,7 +47,7 @@ struct FailingScalesCase {
     const char* name;
     TDaySheet sheet;
     const char* message;
-    TBarScales after;
+    BarScales after;
 
     friend void PrintTo(const FailingScalesCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -55,7 +55,7 @@ struct FailingScalesCase {
 class FailingBarScales : public ::testing::TestWithParam<FailingScalesCase> {};
 
 TEST_P(FailingBarScales, StopAtTheFirstTextThatDoesNotParse) {
-    TBarScales scales;
+    BarScales scales;
     try {
         SetBarScales(GetParam().sheet, scales);
         ADD_FAILURE() << "the scales were set";

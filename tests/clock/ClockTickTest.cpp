@@ -51,17 +51,17 @@ protected:
 
     TDaySheet sheet = ExampleDay();
     int lessonScale = 45;
-    TWarningFlag warningGiven = TWarningFlag::Armed;
+    WarningFlag warningGiven = WarningFlag::Armed;
     TClockDisplay display = Untouched;
 };
 
 struct SingleTickCase {
     const char* name;
     std::int64_t now;
-    TWarningFlag flagBefore;
+    WarningFlag flagBefore;
     TClockDisplay shown;
     int warnings;
-    TWarningFlag flagAfter;
+    WarningFlag flagAfter;
 
     friend void PrintTo(const SingleTickCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -77,8 +77,8 @@ TEST_P(ExampleDayTick, ShowsWhereTheDayStands) {
     EXPECT_EQ(warningGiven, GetParam().flagAfter);
 }
 
-constexpr TWarningFlag Armed = TWarningFlag::Armed;
-constexpr TWarningFlag Given = TWarningFlag::Given;
+constexpr WarningFlag Armed = WarningFlag::Armed;
+constexpr WarningFlag Given = WarningFlag::Given;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExampleDayTick,
@@ -162,7 +162,7 @@ TEST_F(ClockTick, OverlappingRowsShowTheLastWhileEachIsTestedForTheWarning) {
     EXPECT_EQ(TickAt(At(8, 35, 0, 500)), 1); // For row 1, 35 minutes in.
 
     EXPECT_EQ(display, (TClockDisplay{35, "Українська мова", 5, "6"}));
-    EXPECT_EQ(warningGiven, TWarningFlag::Given);
+    EXPECT_EQ(warningGiven, WarningFlag::Given);
 }
 
 TEST_F(ClockTick, BackToBackLessonsShareOneWarningUnlessATickLandsOnTheBoundary) {
@@ -170,7 +170,7 @@ TEST_F(ClockTick, BackToBackLessonsShareOneWarningUnlessATickLandsOnTheBoundary)
 
     EXPECT_EQ(TickThrough(At(8, 0, 0, 500), At(9, 29, 59, 500)), std::vector{At(8, 35, 0, 500)});
 
-    warningGiven = TWarningFlag::Armed;
+    warningGiven = WarningFlag::Armed;
     EXPECT_EQ(TickThrough(At(8, 0), At(9, 29, 59)), (std::vector{At(8, 35), At(9, 20)}));
 }
 
@@ -239,7 +239,7 @@ class FailingTick : public ClockTick, public ::testing::WithParamInterface<Faili
 
 TEST_P(FailingTick, StopsAtTheTextThatDoesNotParse) {
     sheet = GetParam().sheet;
-    warningGiven = TWarningFlag::Given;
+    warningGiven = WarningFlag::Given;
 
     try {
         TickAt(GetParam().now);
@@ -248,7 +248,7 @@ TEST_P(FailingTick, StopsAtTheTextThatDoesNotParse) {
         EXPECT_STREQ(error.what(), GetParam().message);
     }
     EXPECT_EQ(display, GetParam().shown);
-    EXPECT_EQ(warningGiven, TWarningFlag::Given);
+    EXPECT_EQ(warningGiven, WarningFlag::Given);
 }
 
 TDaySheet WithStart(TDaySheet sheet, int row, std::string start) {

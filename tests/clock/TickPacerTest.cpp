@@ -13,7 +13,7 @@
 
 namespace urokolad {
 
-void PrintTo(const TTickPace& pace, std::ostream* out) {
+void PrintTo(const TickPace& pace, std::ostream* out) {
     *out << (pace.Runs ? "{runs" : "{does not run");
     if (pace.RestartIn) {
         *out << ", restart in " << *pace.RestartIn << " ms";
@@ -25,10 +25,10 @@ namespace {
 
 using testing::At;
 
-constexpr TTickPace Kept{.Runs = true, .RestartIn = std::nullopt};
-constexpr TTickPace BackToThePeriod{.Runs = true, .RestartIn = TickPeriod};
-constexpr TTickPace RunsThenRestartsIn(int milliseconds) { return {.Runs = true, .RestartIn = milliseconds}; }
-constexpr TTickPace WaitsThenRestartsIn(int milliseconds) {
+constexpr TickPace Kept{.Runs = true, .RestartIn = std::nullopt};
+constexpr TickPace BackToThePeriod{.Runs = true, .RestartIn = TickPeriod};
+constexpr TickPace RunsThenRestartsIn(int milliseconds) { return {.Runs = true, .RestartIn = milliseconds}; }
+constexpr TickPace WaitsThenRestartsIn(int milliseconds) {
     return {.Runs = false, .RestartIn = milliseconds};
 }
 
@@ -43,7 +43,7 @@ struct StartCase {
 class SwitchingOn : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(SwitchingOn, TheFirstTickComesJustAfterTheNextWholeSecond) {
-    TTickPacer pacer;
+    TickPacer pacer;
 
     EXPECT_EQ(pacer.Start(GetParam().switchedOn), GetParam().firstTickIn);
 }
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SwitchingOn,
 // Ticks after a clock switched on at 8:00:00.300, each with the reading it took and what it does.
 struct TickStep {
     std::int64_t reading;
-    TTickPace pace;
+    TickPace pace;
 };
 
 struct TickSequenceCase {
@@ -72,7 +72,7 @@ struct TickSequenceCase {
 class TicksOverTime : public ::testing::TestWithParam<TickSequenceCase> {};
 
 TEST_P(TicksOverTime, KeepToTheWholeSeconds) {
-    TTickPacer pacer;
+    TickPacer pacer;
     pacer.Start(At(8, 0, 0, 300));
 
     for (const TickStep& step : GetParam().steps) {
@@ -126,7 +126,7 @@ public:
             const std::int64_t fired = due + Lateness();
             ApplyJumpsUpTo(fired);
             const std::int64_t reading = WallReading(fired);
-            const TTickPace pace = pacer_.Tick(reading);
+            const TickPace pace = pacer_.Tick(reading);
             if (pace.Runs) {
                 shown.push_back({reading, jumps_});
             }
@@ -177,7 +177,7 @@ private:
         std::int64_t byMilliseconds;
     };
     double wallClockRate_;
-    TTickPacer pacer_;
+    TickPacer pacer_;
     std::vector<Jump> plannedJumps_;
     int jumps_ = 0;
     std::int64_t wallOffset_ = 0;

@@ -55,12 +55,12 @@ bool SameBytes(const TScheduleTable& left, const TScheduleTable& right) {
     return std::memcmp(&left, &right, sizeof left) == 0;
 }
 
-void RequireDisplayInRange(const TClockDisplay& display, TWarningFlag warningGiven) {
+void RequireDisplayInRange(const TClockDisplay& display, WarningFlag warningGiven) {
     Require(display.DayBar >= 0, "the day bar is never negative");
     Require(display.LessonBar >= 0 && display.LessonBar < 60, "the lesson bar is a minute of the hour");
     Require(display.MinuteText.empty() || display.MinuteText == DecimalText(display.LessonBar + 1),
             "the minute text counts the lesson bar's minute from 1");
-    Require(warningGiven == TWarningFlag::Armed || warningGiven == TWarningFlag::Given,
+    Require(warningGiven == WarningFlag::Armed || warningGiven == WarningFlag::Given,
             "the flag is armed or given");
 }
 
@@ -68,7 +68,7 @@ const std::array TickTimes = {TimeOfDay(0, 0), TimeOfDay(8, 0, 0, 1), TimeOfDay(
                               TimeOfDay(23, 59, 59, 999)};
 
 void ClockTheDay(const TDaySheet& sheet) {
-    TBarScales scales;
+    BarScales scales;
     try {
         SetBarScales(sheet, scales);
     } catch (const EConvertError&) {
@@ -77,7 +77,7 @@ void ClockTheDay(const TDaySheet& sheet) {
     Require(scales.DayScale >= 0 && scales.LessonScale >= 0, "a scale is never negative");
 
     TClockDisplay display;
-    TWarningFlag warningGiven = TWarningFlag::Armed;
+    WarningFlag warningGiven = WarningFlag::Armed;
     int warnings = 0;
     for (const double now : TickTimes) {
         try {
@@ -113,7 +113,7 @@ void CheckEveryDay(const TScheduleTable& table, std::size_t dayStoredAnyway) {
     std::size_t day = 0;
     for (int type = 1; type <= ScheduleTypeCount; ++type) {
         for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday, ++day) {
-            const TSelection selection{type, weekday};
+            const Selection selection{type, weekday};
             view.editor = ReadDaySheet(table, type, weekday);
             Require(!StoreDaySheetIfEdited(unedited, selection, view), "a day as loaded counts as unedited");
             if (day == dayStoredAnyway) {

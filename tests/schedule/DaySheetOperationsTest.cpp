@@ -30,7 +30,7 @@ protected:
     }
 
     TScheduleTable table{};
-    TSelection selection;
+    Selection selection;
     FakeScheduleView view;
 };
 
@@ -75,7 +75,7 @@ TEST_F(DaySheetOperations, ANameStoredBySteppingComesBackAsItsFirstFiftyCharacte
 struct WeekEndCase {
     const char* name;
     int day;
-    void (*step)(TScheduleTable&, TSelection&, ScheduleView&);
+    void (*step)(TScheduleTable&, Selection&, ScheduleView&);
 
     friend void PrintTo(const WeekEndCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -127,7 +127,7 @@ struct StartDayCase {
 class PickStartDayOn : public ::testing::TestWithParam<StartDayCase> {};
 
 TEST_P(PickStartDayOn, ShowsTodayOrMondayAtTheWeekend) {
-    TSelection selection;
+    Selection selection;
     FakeScheduleView view;
 
     PickStartDay(selection, view, GetParam().today);

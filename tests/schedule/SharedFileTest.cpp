@@ -72,8 +72,8 @@ TEST_P(FollowingAChange, LoadsItOnlyWhereNoEditWouldBeLost) {
         EXPECT_EQ(editor->Table(), tableBefore);
         EXPECT_EQ(view.editor, shownBefore);
     }
-    EXPECT_EQ(editor->Selection().ScheduleType, 2);
-    EXPECT_EQ(editor->Selection().CurrentDay, 4);
+    EXPECT_EQ(editor->CurrentSelection().ScheduleType, 2);
+    EXPECT_EQ(editor->CurrentSelection().CurrentDay, 4);
     EXPECT_TRUE(view.messages.empty());
     EXPECT_TRUE(view.questions.empty());
 }

@@ -27,16 +27,16 @@ using testing::WithTimes;
 class RecordingClockView : public LessonClockView {
 public:
     void ShowClock(const TClockDisplay& display) override { displays.push_back(display); }
-    void ShowBarScales(const TBarScales& scales) override { scalesShown.push_back(scales); }
+    void ShowBarScales(const BarScales& scales) override { scalesShown.push_back(scales); }
     void ShowClockOn(bool on) override { onShown.push_back(on); }
 
     std::vector<TClockDisplay> displays;
-    std::vector<TBarScales> scalesShown;
+    std::vector<BarScales> scalesShown;
     std::vector<bool> onShown;
 };
 
 // The scales as "day, lesson", so that a mismatch names both.
-QString ScalesText(const TBarScales& scales) {
+QString ScalesText(const BarScales& scales) {
     return QStringLiteral("%1, %2").arg(scales.DayScale).arg(scales.LessonScale);
 }
 
