@@ -71,10 +71,10 @@ private:
 };
 
 struct ClockFields {
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-    int milliseconds = 0;
+    int Hours = 0;
+    int Minutes = 0;
+    int Seconds = 0;
+    int Milliseconds = 0;
 };
 
 // The hours to add for a morning or an afternoon designator at the reading position, if one is there.
@@ -95,9 +95,9 @@ std::optional<ClockFields> ReadClockFields(TimeTextReader& reader) {
     if (!hours) {
         return std::nullopt;
     }
-    fields.hours = *hours;
-    for (auto [separator, field] : {std::pair{':', &fields.minutes}, std::pair{':', &fields.seconds},
-                                    std::pair{'.', &fields.milliseconds}}) {
+    fields.Hours = *hours;
+    for (auto [separator, field] : {std::pair{':', &fields.Minutes}, std::pair{':', &fields.Seconds},
+                                    std::pair{'.', &fields.Milliseconds}}) {
         if (!reader.ReadSeparator(separator)) {
             return fields;
         }
@@ -112,15 +112,15 @@ std::optional<ClockFields> ReadClockFields(TimeTextReader& reader) {
 
 // 12 AM is midnight and 12 PM noon; a twelve-hour clock has no hour 0 and none above 12.
 bool ApplyTwelveHourClock(ClockFields& fields, int base) {
-    if (fields.hours == 0 || fields.hours > 12) {
+    if (fields.Hours == 0 || fields.Hours > 12) {
         return false;
     }
-    fields.hours = fields.hours % 12 + base;
+    fields.Hours = fields.Hours % 12 + base;
     return true;
 }
 
 bool IsInRange(const ClockFields& fields) {
-    return fields.hours < 24 && fields.minutes < 60 && fields.seconds < 60 && fields.milliseconds < 1000;
+    return fields.Hours < 24 && fields.Minutes < 60 && fields.Seconds < 60 && fields.Milliseconds < 1000;
 }
 
 std::optional<std::int64_t> MillisecondsSinceMidnight(std::string_view text) {
@@ -140,7 +140,7 @@ std::optional<std::int64_t> MillisecondsSinceMidnight(std::string_view text) {
     if (!IsInRange(*fields) || !reader.AtEnd()) {
         return std::nullopt;
     }
-    return MillisecondsOf(fields->hours, fields->minutes, fields->seconds, fields->milliseconds);
+    return MillisecondsOf(fields->Hours, fields->Minutes, fields->Seconds, fields->Milliseconds);
 }
 
 } // namespace

@@ -46,9 +46,9 @@ void AppendUtf8(std::string& text, char32_t codePoint) {
 }
 
 struct SequenceShape {
-    std::size_t continuationCount;
-    char32_t leadBits;
-    char32_t smallestCodePoint; // Anything smaller is an overlong form, which is malformed.
+    std::size_t ContinuationCount;
+    char32_t LeadBits;
+    char32_t SmallestCodePoint; // Anything smaller is an overlong form, which is malformed.
 };
 
 std::optional<SequenceShape> ShapeOf(std::uint8_t lead) {
@@ -76,27 +76,27 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& positi
         return lead;
     }
     const auto shape = ShapeOf(lead);
-    if (!shape || text.size() - position < shape->continuationCount) {
+    if (!shape || text.size() - position < shape->ContinuationCount) {
         return std::nullopt;
     }
-    char32_t codePoint = shape->leadBits;
-    for (std::size_t i = 0; i < shape->continuationCount; ++i) {
+    char32_t codePoint = shape->LeadBits;
+    for (std::size_t i = 0; i < shape->ContinuationCount; ++i) {
         const auto byte = static_cast<std::uint8_t>(text[position + i]);
         if ((byte & 0xC0) != 0x80) {
             return std::nullopt;
         }
         codePoint = (codePoint << 6) | (byte & 0x3Fu);
     }
-    if (codePoint < shape->smallestCodePoint || !IsScalarValue(codePoint)) {
+    if (codePoint < shape->SmallestCodePoint || !IsScalarValue(codePoint)) {
         return std::nullopt;
     }
-    position += shape->continuationCount;
+    position += shape->ContinuationCount;
     return codePoint;
 }
 
 struct CodePointByte {
-    char16_t codePoint;
-    std::uint8_t byte;
+    char16_t CodePoint;
+    std::uint8_t Byte;
 };
 
 // The upper half again, ordered by code point, so that encoding finds a byte by binary search.
@@ -105,7 +105,7 @@ constexpr std::array<CodePointByte, 128> UpperHalfByCodePoint = [] {
     for (std::size_t index = 0; index < UpperHalf.size(); ++index) {
         entries[index] = {UpperHalf[index], static_cast<std::uint8_t>(0x80 + index)};
     }
-    std::ranges::sort(entries, {}, &CodePointByte::codePoint);
+    std::ranges::sort(entries, {}, &CodePointByte::CodePoint);
     return entries;
 }();
 
@@ -114,9 +114,9 @@ char ByteOf(char32_t codePoint) {
         return static_cast<char>(codePoint);
     }
     const auto* entry =
-        std::ranges::lower_bound(UpperHalfByCodePoint, codePoint, {}, &CodePointByte::codePoint);
-    if (entry != UpperHalfByCodePoint.end() && entry->codePoint == codePoint) {
-        return static_cast<char>(entry->byte);
+        std::ranges::lower_bound(UpperHalfByCodePoint, codePoint, {}, &CodePointByte::CodePoint);
+    if (entry != UpperHalfByCodePoint.end() && entry->CodePoint == codePoint) {
+        return static_cast<char>(entry->Byte);
     }
     return Unrepresentable;
 }

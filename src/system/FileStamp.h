@@ -12,11 +12,11 @@
 namespace urokolad {
 
 struct FileStamp {
-    bool exists = false;
-    std::int64_t size = 0;
-    std::int64_t modified = 0;        // In the system's own units.
-    std::int64_t metadataChanged = 0; // Changed by a replacement even where size and modified are not.
-    std::uint64_t fileId = 0;         // The inode, where the system has one; 0 otherwise.
+    bool Exists = false;
+    std::int64_t Size = 0;
+    std::int64_t Modified = 0;        // In the system's own units.
+    std::int64_t MetadataChanged = 0; // Changed by a replacement even where Size and Modified are not.
+    std::uint64_t FileId = 0;         // The inode, where the system has one; 0 otherwise.
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };

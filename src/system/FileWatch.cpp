@@ -36,8 +36,8 @@ public:
         const QString folder = QFileInfo(path_).absolutePath();
         auto* checks = new QTimer(this);
         connect(checks, &QTimer::timeout, this, &Watcher::check);
-        checks->start(SystemReportsEveryChangeIn(folder) ? periods_.whereEveryChangeIsReported
-                                                         : periods_.elsewhere);
+        checks->start(SystemReportsEveryChangeIn(folder) ? periods_.WhereEveryChangeIsReported
+                                                         : periods_.Elsewhere);
         settle_ = new QTimer(this);
         settle_->setSingleShot(true);
         settle_->setInterval(ReportsSettle);
@@ -54,12 +54,13 @@ public:
         lookNow(StampOf(path_));
     }
 
-    std::atomic<bool> lookAgain{false};
+    // Has the next check look whatever the file's stamp says. From any thread.
+    void lookAgain() { lookAgain_ = true; }
 
 private:
     void check() {
         const FileStamp now = StampOf(path_);
-        if (now != lookedAt_ || lookAgain) {
+        if (now != lookedAt_ || lookAgain_) {
             lookNow(now);
         }
     }
@@ -68,7 +69,7 @@ private:
     // the look reads; the stamp is taken before it too, so that the check finds such a change even
     // where nothing reports it.
     void lookNow(const FileStamp& before) {
-        lookAgain = false;
+        lookAgain_ = false;
         watchFileAfresh();
         if (look_()) {
             lookedAt_ = before;
@@ -93,6 +94,7 @@ private:
     QTimer* settle_ = nullptr;
     QFileSystemWatcher* systemWatcher_ = nullptr;
     std::optional<FileStamp> lookedAt_; // The stamp at the last look that read the file whole.
+    std::atomic<bool> lookAgain_{false};
 };
 
 FileWatch::FileWatch(const QString& path, CheckPeriods periods, Look look)
@@ -110,7 +112,7 @@ FileWatch::~FileWatch() {
     thread_.wait();
 }
 
-void FileWatch::LookAgain() { watcher_->lookAgain = true; }
+void FileWatch::LookAgain() { watcher_->lookAgain(); }
 
 } // namespace urokolad
 #include "FileWatch.moc"

@@ -20,8 +20,8 @@ namespace urokolad {
 
 // How often the file's size and times are checked.
 struct CheckPeriods {
-    std::chrono::milliseconds whereEveryChangeIsReported;
-    std::chrono::milliseconds elsewhere;
+    std::chrono::milliseconds WhereEveryChangeIsReported;
+    std::chrono::milliseconds Elsewhere;
 };
 
 class FileWatch {

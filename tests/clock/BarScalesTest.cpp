@@ -16,21 +16,21 @@ using testing::ExampleDay;
 using testing::WithTimes;
 
 struct ScalesCase {
-    const char* name;
-    TDaySheet sheet;
-    int dayScale;
-    int lessonScale;
+    const char* Name;
+    TDaySheet Sheet;
+    int DayScale;
+    int LessonScale;
 
-    friend void PrintTo(const ScalesCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const ScalesCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class BarScalesOf : public ::testing::TestWithParam<ScalesCase> {};
 
 TEST_P(BarScalesOf, AreWholeMinutesOfTheDayAndOfItsFirstLesson) {
     BarScales scales;
-    SetBarScales(GetParam().sheet, scales);
-    EXPECT_EQ(scales.DayScale, GetParam().dayScale);
-    EXPECT_EQ(scales.LessonScale, GetParam().lessonScale);
+    SetBarScales(GetParam().Sheet, scales);
+    EXPECT_EQ(scales.DayScale, GetParam().DayScale);
+    EXPECT_EQ(scales.LessonScale, GetParam().LessonScale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BarScalesOf,
@@ -41,15 +41,15 @@ INSTANTIATE_TEST_SUITE_P(Table, BarScalesOf,
                                                       WithTimes(ExampleDay(), 1, "8:45", "8:00"), 335, 45},
                                            ScalesCase{"FirstLessonOfNoLength",
                                                       WithTimes(ExampleDay(), 1, "8:00", "8:00"), 380, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct FailingScalesCase {
-    const char* name;
-    TDaySheet sheet;
-    const char* message;
-    BarScales after;
+    const char* Name;
+    TDaySheet Sheet;
+    const char* Message;
+    BarScales After;
 
-    friend void PrintTo(const FailingScalesCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const FailingScalesCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class FailingBarScales : public ::testing::TestWithParam<FailingScalesCase> {};
@@ -57,13 +57,13 @@ class FailingBarScales : public ::testing::TestWithParam<FailingScalesCase> {};
 TEST_P(FailingBarScales, StopAtTheFirstTextThatDoesNotParse) {
     BarScales scales;
     try {
-        SetBarScales(GetParam().sheet, scales);
+        SetBarScales(GetParam().Sheet, scales);
         ADD_FAILURE() << "the scales were set";
     } catch (const EConvertError& error) {
-        EXPECT_STREQ(error.what(), GetParam().message);
+        EXPECT_STREQ(error.what(), GetParam().Message);
     }
-    EXPECT_EQ(scales.DayScale, GetParam().after.DayScale);
-    EXPECT_EQ(scales.LessonScale, GetParam().after.LessonScale);
+    EXPECT_EQ(scales.DayScale, GetParam().After.DayScale);
+    EXPECT_EQ(scales.LessonScale, GetParam().After.LessonScale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FailingBarScales,
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FailingBarScales,
                                                              WithTimes(ExampleDay(), 1, "8:00", "8:45 am pm"),
                                                              "'8:45 am pm' is not a valid time",
                                                              {380, 45}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace urokolad

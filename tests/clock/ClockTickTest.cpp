@@ -33,8 +33,8 @@ protected:
     // One tick at the given time; gives the number of warnings it sounded.
     int TickAt(std::int64_t millisecondsSinceMidnight) {
         int sounded = 0;
-        EvaluateTick(sheet, TimeOfDayFromMilliseconds(millisecondsSinceMidnight), lessonScale, warningGiven,
-                     display, [&] { ++sounded; });
+        EvaluateTick(sheet_, TimeOfDayFromMilliseconds(millisecondsSinceMidnight), lessonScale_,
+                     warningGiven_, display_, [&] { ++sounded; });
         return sounded;
     }
 
@@ -49,32 +49,32 @@ protected:
         return warnings;
     }
 
-    TDaySheet sheet = ExampleDay();
-    int lessonScale = 45;
-    WarningFlag warningGiven = WarningFlag::Armed;
-    TClockDisplay display = Untouched;
+    TDaySheet sheet_ = ExampleDay();
+    int lessonScale_ = 45;
+    WarningFlag warningGiven_ = WarningFlag::Armed;
+    TClockDisplay display_ = Untouched;
 };
 
 struct SingleTickCase {
-    const char* name;
-    std::int64_t now;
-    WarningFlag flagBefore;
-    TClockDisplay shown;
-    int warnings;
-    WarningFlag flagAfter;
+    const char* Name;
+    std::int64_t Now;
+    WarningFlag FlagBefore;
+    TClockDisplay Shown;
+    int Warnings;
+    WarningFlag FlagAfter;
 
-    friend void PrintTo(const SingleTickCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const SingleTickCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class ExampleDayTick : public ClockTick, public ::testing::WithParamInterface<SingleTickCase> {};
 
 TEST_P(ExampleDayTick, ShowsWhereTheDayStands) {
-    warningGiven = GetParam().flagBefore;
+    warningGiven_ = GetParam().FlagBefore;
 
-    EXPECT_EQ(TickAt(GetParam().now), GetParam().warnings);
+    EXPECT_EQ(TickAt(GetParam().Now), GetParam().Warnings);
 
-    EXPECT_EQ(display, GetParam().shown);
-    EXPECT_EQ(warningGiven, GetParam().flagAfter);
+    EXPECT_EQ(display_, GetParam().Shown);
+    EXPECT_EQ(warningGiven_, GetParam().FlagAfter);
 }
 
 constexpr WarningFlag Armed = WarningFlag::Armed;
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         SingleTickCase{"AtTheLastEndExactlyNothingIsWrittenAndTheFlagIsArmed", At(14, 20), Given, Untouched,
                        0, Armed},
         SingleTickCase{"LateEvening", At(23, 0), Given, Untouched, 0, Armed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ClockTick, EveryLessonOfTheExampleDayWarnsOnceThirtyFiveMinutesIn) {
     const std::vector<std::int64_t> warnings = TickThrough(At(7, 0), At(15, 0));
@@ -129,23 +129,23 @@ TEST_F(ClockTick, EveryLessonOfTheExampleDayWarnsOnceThirtyFiveMinutesIn) {
 TEST_F(ClockTick, AfterTheDayTheDisplayKeepsTheLastLesson) {
     TickThrough(At(14, 19, 59), At(16, 0));
 
-    EXPECT_EQ(display, (TClockDisplay{379, "Фізкультура", 44, "45"}));
+    EXPECT_EQ(display_, (TClockDisplay{379, "Фізкультура", 44, "45"}));
 }
 
 // A day of five lessons filled as the guide says: rows 6 and 7 start and end when the fifth lesson
 // ends, so they never run and the day ends with the fifth lesson. Filled by going on with the bell
 // schedule instead, they would be two lessons after school, each with its warning.
 TEST_F(ClockTick, SpareRowsAtTheLastLessonsEndShowAndRingNothingAfterIt) {
-    sheet = WithTimes(WithTimes(ExampleDay(), 6, "12:25", "12:25"), 7, "12:25", "12:25");
-    sheet.Rows[6].NameText = "";
+    sheet_ = WithTimes(WithTimes(ExampleDay(), 6, "12:25", "12:25"), 7, "12:25", "12:25");
+    sheet_.Rows[6].NameText = "";
 
     EXPECT_EQ(TickThrough(At(11, 40), At(12, 24, 59)), std::vector{At(12, 15)});
-    EXPECT_EQ(display, (TClockDisplay{264, "Хімія", 44, "45"}));
+    EXPECT_EQ(display_, (TClockDisplay{264, "Хімія", 44, "45"}));
 
     EXPECT_TRUE(TickThrough(At(12, 25), At(23, 59, 59)).empty());
-    EXPECT_EQ(display, (TClockDisplay{264, "Хімія", 44, "45"})); // Nothing is written after the day.
+    EXPECT_EQ(display_, (TClockDisplay{264, "Хімія", 44, "45"})); // Nothing is written after the day.
 
-    sheet = WithTimes(WithTimes(sheet, 6, "12:35", "13:20"), 7, "13:35", "14:20");
+    sheet_ = WithTimes(WithTimes(sheet_, 6, "12:35", "13:20"), 7, "13:35", "14:20");
     EXPECT_EQ(TickThrough(At(12, 25), At(23, 59, 59)), (std::vector{At(13, 10), At(14, 10)}));
 }
 
@@ -157,46 +157,46 @@ TEST_F(ClockTick, LeftRunningOvernightTheFirstLessonStillWarns) {
 }
 
 TEST_F(ClockTick, OverlappingRowsShowTheLastWhileEachIsTestedForTheWarning) {
-    sheet = WithTimes(ExampleDay(), 2, "8:30", "9:15");
+    sheet_ = WithTimes(ExampleDay(), 2, "8:30", "9:15");
 
     EXPECT_EQ(TickAt(At(8, 35, 0, 500)), 1); // For row 1, 35 minutes in.
 
-    EXPECT_EQ(display, (TClockDisplay{35, "Українська мова", 5, "6"}));
-    EXPECT_EQ(warningGiven, WarningFlag::Given);
+    EXPECT_EQ(display_, (TClockDisplay{35, "Українська мова", 5, "6"}));
+    EXPECT_EQ(warningGiven_, WarningFlag::Given);
 }
 
 TEST_F(ClockTick, BackToBackLessonsShareOneWarningUnlessATickLandsOnTheBoundary) {
-    sheet = WithTimes(ExampleDay(), 2, "8:45", "9:30");
+    sheet_ = WithTimes(ExampleDay(), 2, "8:45", "9:30");
 
     EXPECT_EQ(TickThrough(At(8, 0, 0, 500), At(9, 29, 59, 500)), std::vector{At(8, 35, 0, 500)});
 
-    warningGiven = WarningFlag::Armed;
+    warningGiven_ = WarningFlag::Armed;
     EXPECT_EQ(TickThrough(At(8, 0), At(9, 29, 59)), (std::vector{At(8, 35), At(9, 20)}));
 }
 
 TEST_F(ClockTick, ALessonOverAnHourRestartsItsMinutesWithoutASecondWarning) {
-    sheet = WithTimes(ExampleDay(), 1, "8:00", "9:40");
-    sheet = WithTimes(sheet, 2, "9:50", "10:35");
+    sheet_ = WithTimes(ExampleDay(), 1, "8:00", "9:40");
+    sheet_ = WithTimes(sheet_, 2, "9:50", "10:35");
 
     EXPECT_EQ(TickThrough(At(8, 0, 1), At(9, 39, 59)), std::vector{At(8, 35)});
 
     TickAt(At(9, 0));
-    EXPECT_EQ(display, (TClockDisplay{60, "Математика", 0, "1"}));
+    EXPECT_EQ(display_, (TClockDisplay{60, "Математика", 0, "1"}));
 }
 
 struct LessonScaleCase {
-    const char* name;
-    int lessonScale;
-    std::vector<std::int64_t> warnings;
+    const char* Name;
+    int LessonScale;
+    std::vector<std::int64_t> Warnings;
 
-    friend void PrintTo(const LessonScaleCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const LessonScaleCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class FirstLessonWithScale : public ClockTick, public ::testing::WithParamInterface<LessonScaleCase> {};
 
 TEST_P(FirstLessonWithScale, WarnsWhenTenMinutesOfItRemain) {
-    lessonScale = GetParam().lessonScale;
-    EXPECT_EQ(TickThrough(At(8, 0, 0, 1), At(8, 44, 59, 1)), GetParam().warnings);
+    lessonScale_ = GetParam().LessonScale;
+    EXPECT_EQ(TickThrough(At(8, 0, 0, 1), At(8, 44, 59, 1)), GetParam().Warnings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FirstLessonWithScale,
@@ -204,51 +204,51 @@ INSTANTIATE_TEST_SUITE_P(Table, FirstLessonWithScale,
                                            LessonScaleCase{"NineNeverWarns", 9, {}},
                                            LessonScaleCase{"FortyFive", 45, {At(8, 35, 0, 1)}},
                                            LessonScaleCase{"SeventyNeverWarns", 70, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ClockTick, ANamelessLessonIsAWindowAndBlanksCountAsAName) {
-    sheet.Rows[0].NameText = "";
-    sheet.Rows[1].NameText = "   ";
+    sheet_.Rows[0].NameText = "";
+    sheet_.Rows[1].NameText = "   ";
 
     TickAt(At(8, 10));
-    EXPECT_EQ(display.LessonText, "Вікно");
+    EXPECT_EQ(display_.LessonText, "Вікно");
     TickAt(At(9, 10));
-    EXPECT_EQ(display.LessonText, "   ");
+    EXPECT_EQ(display_.LessonText, "   ");
 }
 
 TEST_F(ClockTick, LastEndBeforeFirstStartNeverHasAnEffect) {
-    sheet = WithTimes(ExampleDay(), 7, "7:00", "7:30");
+    sheet_ = WithTimes(ExampleDay(), 7, "7:00", "7:30");
 
     EXPECT_TRUE(TickThrough(At(0, 0), At(23, 59, 59), 60'000).empty());
-    EXPECT_EQ(display, Untouched);
+    EXPECT_EQ(display_, Untouched);
 }
 
 // A text that does not parse ends the tick: what was written stays, nothing after runs, and the
 // flag is not armed.
 struct FailingTickCase {
-    const char* name;
-    TDaySheet sheet;
-    std::int64_t now;
-    const char* message;
-    TClockDisplay shown;
+    const char* Name;
+    TDaySheet Sheet;
+    std::int64_t Now;
+    const char* Message;
+    TClockDisplay Shown;
 
-    friend void PrintTo(const FailingTickCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const FailingTickCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class FailingTick : public ClockTick, public ::testing::WithParamInterface<FailingTickCase> {};
 
 TEST_P(FailingTick, StopsAtTheTextThatDoesNotParse) {
-    sheet = GetParam().sheet;
-    warningGiven = WarningFlag::Given;
+    sheet_ = GetParam().Sheet;
+    warningGiven_ = WarningFlag::Given;
 
     try {
-        TickAt(GetParam().now);
+        TickAt(GetParam().Now);
         ADD_FAILURE() << "the tick did not fail";
     } catch (const EConvertError& error) {
-        EXPECT_STREQ(error.what(), GetParam().message);
+        EXPECT_STREQ(error.what(), GetParam().Message);
     }
-    EXPECT_EQ(display, GetParam().shown);
-    EXPECT_EQ(warningGiven, WarningFlag::Given);
+    EXPECT_EQ(display_, GetParam().Shown);
+    EXPECT_EQ(warningGiven_, WarningFlag::Given);
 }
 
 TDaySheet WithStart(TDaySheet sheet, int row, std::string start) {
@@ -282,14 +282,14 @@ INSTANTIATE_TEST_SUITE_P(Table, FailingTick,
                                                            At(10, 0),
                                                            "'10:3x' is not a valid time",
                                                            {120, "untouched", -1, "untouched"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ClockTick, AnEndIsNotReadBeforeItsRowHasStarted) {
-    sheet = WithEnd(ExampleDay(), 3, "10:3x");
+    sheet_ = WithEnd(ExampleDay(), 3, "10:3x");
 
     TickAt(At(9, 0));
 
-    EXPECT_EQ(display, (TClockDisplay{60, "Українська мова", 5, "6"}));
+    EXPECT_EQ(display_, (TClockDisplay{60, "Українська мова", 5, "6"}));
 }
 
 TEST(ClearLessonDisplay, EmptiesTheLessonAndKeepsTheDayBar) {

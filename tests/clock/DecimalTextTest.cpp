@@ -11,23 +11,23 @@ namespace urokolad {
 namespace {
 
 struct DecimalCase {
-    const char* name;
-    long long number;
-    const char* text;
+    const char* Name;
+    long long Number;
+    const char* Text;
 
-    friend void PrintTo(const DecimalCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const DecimalCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class DecimalTextOf : public ::testing::TestWithParam<DecimalCase> {};
 
-TEST_P(DecimalTextOf, HasNoLeadingZerosOrFill) { EXPECT_EQ(DecimalText(GetParam().number), GetParam().text); }
+TEST_P(DecimalTextOf, HasNoLeadingZerosOrFill) { EXPECT_EQ(DecimalText(GetParam().Number), GetParam().Text); }
 
 INSTANTIATE_TEST_SUITE_P(Table, DecimalTextOf,
                          ::testing::Values(DecimalCase{"Zero", 0, "0"}, DecimalCase{"OneDigit", 7, "7"},
                                            DecimalCase{"TwoDigits", 45, "45"}, DecimalCase{"Sixty", 60, "60"},
                                            DecimalCase{"Thousands", 1439, "1439"},
                                            DecimalCase{"Negative", -12, "-12"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace urokolad

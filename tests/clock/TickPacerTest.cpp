@@ -33,11 +33,11 @@ constexpr TickPace WaitsThenRestartsIn(int milliseconds) {
 }
 
 struct StartCase {
-    const char* name;
-    std::int64_t switchedOn;
-    int firstTickIn;
+    const char* Name;
+    std::int64_t SwitchedOn;
+    int FirstTickIn;
 
-    friend void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const StartCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class SwitchingOn : public ::testing::TestWithParam<StartCase> {};
@@ -45,7 +45,7 @@ class SwitchingOn : public ::testing::TestWithParam<StartCase> {};
 TEST_P(SwitchingOn, TheFirstTickComesJustAfterTheNextWholeSecond) {
     TickPacer pacer;
 
-    EXPECT_EQ(pacer.Start(GetParam().switchedOn), GetParam().firstTickIn);
+    EXPECT_EQ(pacer.Start(GetParam().SwitchedOn), GetParam().FirstTickIn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SwitchingOn,
@@ -54,19 +54,19 @@ INSTANTIATE_TEST_SUITE_P(Table, SwitchingOn,
                                            StartCase{"JustAfterThePhase", At(8, 34, 50, 6), 999},
                                            StartCase{"JustBeforeTheNextSecond", At(8, 34, 50, 999), 6},
                                            StartCase{"LastSecondOfTheDay", At(23, 59, 59, 500), 505}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Ticks after a clock switched on at 8:00:00.300, each with the reading it took and what it does.
 struct TickStep {
-    std::int64_t reading;
-    TickPace pace;
+    std::int64_t Reading;
+    TickPace Pace;
 };
 
 struct TickSequenceCase {
-    const char* name;
-    std::vector<TickStep> steps;
+    const char* Name;
+    std::vector<TickStep> Steps;
 
-    friend void PrintTo(const TickSequenceCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const TickSequenceCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class TicksOverTime : public ::testing::TestWithParam<TickSequenceCase> {};
@@ -75,9 +75,9 @@ TEST_P(TicksOverTime, KeepToTheWholeSeconds) {
     TickPacer pacer;
     pacer.Start(At(8, 0, 0, 300));
 
-    for (const TickStep& step : GetParam().steps) {
-        SCOPED_TRACE(step.reading);
-        EXPECT_EQ(pacer.Tick(step.reading), step.pace);
+    for (const TickStep& step : GetParam().Steps) {
+        SCOPED_TRACE(step.Reading);
+        EXPECT_EQ(pacer.Tick(step.Reading), step.Pace);
     }
 }
 
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         TickSequenceCase{
             "AcrossMidnight",
             {{At(8, 0, 1, 5), BackToThePeriod}, {At(23, 59, 59, 5), Kept}, {At(0, 0, 0, 5), Kept}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // The window's timer over hours of a wall clock of the test's own. The machine's time runs in
 // microseconds; the timer fires every period from its last start, a little early or late; the
@@ -128,7 +128,7 @@ public:
             const std::int64_t reading = WallReading(fired);
             const TickPace pace = pacer_.Tick(reading);
             if (pace.Runs) {
-                shown.push_back({reading, jumps_});
+                Shown.push_back({reading, jumps_});
             }
             if (pace.RestartIn) {
                 due = fired + *pace.RestartIn * 1000LL;
@@ -136,7 +136,7 @@ public:
                 // A precise periodic timer keeps the phase of its start, whenever each tick came.
                 due += TickPeriod * 1000LL;
             }
-            restarts += pace.RestartIn ? 1 : 0;
+            Restarts += pace.RestartIn ? 1 : 0;
         }
     }
 
@@ -145,12 +145,12 @@ public:
         plannedJumps_.push_back({machineMicroseconds, byMilliseconds});
     }
 
-    struct Shown {
-        std::int64_t reading;
-        int jumpsBefore;
+    struct ShownTick {
+        std::int64_t Reading;
+        int JumpsBefore;
     };
-    std::vector<Shown> shown;
-    int restarts = 0;
+    std::vector<ShownTick> Shown;
+    int Restarts = 0;
 
 private:
     std::int64_t WallReading(std::int64_t machineMicroseconds) const {
@@ -160,8 +160,8 @@ private:
 
     void ApplyJumpsUpTo(std::int64_t machineMicroseconds) {
         while (jumps_ < static_cast<int>(plannedJumps_.size()) &&
-               plannedJumps_[jumps_].at <= machineMicroseconds) {
-            wallOffset_ += plannedJumps_[jumps_].byMilliseconds;
+               plannedJumps_[jumps_].At <= machineMicroseconds) {
+            wallOffset_ += plannedJumps_[jumps_].ByMilliseconds;
             ++jumps_;
         }
     }
@@ -173,8 +173,8 @@ private:
     }
 
     struct Jump {
-        std::int64_t at;
-        std::int64_t byMilliseconds;
+        std::int64_t At;
+        std::int64_t ByMilliseconds;
     };
     double wallClockRate_;
     TickPacer pacer_;
@@ -187,11 +187,11 @@ private:
 constexpr std::int64_t Hours = 3600LL * 1000'000;
 
 struct RateCase {
-    const char* name;
-    double wallClockRate;
-    int mostRestarts;
+    const char* Name;
+    double WallClockRate;
+    int MostRestarts;
 
-    friend void PrintTo(const RateCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const RateCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class PacedOverHours : public ::testing::TestWithParam<RateCase> {};
@@ -199,30 +199,30 @@ class PacedOverHours : public ::testing::TestWithParam<RateCase> {};
 // Between two settings of the wall clock every second is shown once, in order, at most the allowed
 // drift and the timer's lateness after it; the period is set again only now and then.
 TEST_P(PacedOverHours, EverySecondIsShownOnceJustAfterItBegins) {
-    PacedTimer timer(GetParam().wallClockRate);
+    PacedTimer timer(GetParam().WallClockRate);
     timer.SetWallClockAt(1 * Hours, 1'500);
     timer.SetWallClockAt(2 * Hours, -3'250);
     timer.SetWallClockAt(3 * Hours, 3'600'000);
 
     timer.Run(4 * Hours);
 
-    ASSERT_GT(timer.shown.size(), 4u * 3600 - 10);
+    ASSERT_GT(timer.Shown.size(), 4u * 3600 - 10);
     int lateTicks = 0;
-    for (std::size_t i = 1; i < timer.shown.size(); ++i) {
-        const auto& [reading, jumpsBefore] = timer.shown[i];
-        const auto& previous = timer.shown[i - 1];
-        if (jumpsBefore != previous.jumpsBefore) {
+    for (std::size_t i = 1; i < timer.Shown.size(); ++i) {
+        const auto& [reading, jumpsBefore] = timer.Shown[i];
+        const auto& previous = timer.Shown[i - 1];
+        if (jumpsBefore != previous.JumpsBefore) {
             continue; // The first tick after a setting shows wherever the clock was set to.
         }
         SCOPED_TRACE(reading);
-        EXPECT_EQ(reading / 1000, previous.reading / 1000 + 1);
+        EXPECT_EQ(reading / 1000, previous.Reading / 1000 + 1);
         if (reading % 1000 > TickPhase + TickDriftAllowed) {
             ++lateTicks;
             EXPECT_LE(reading % 1000, TickPhase + TickDriftAllowed + 4);
         }
     }
-    EXPECT_LE(timer.restarts, GetParam().mostRestarts);
-    EXPECT_LE(lateTicks, GetParam().mostRestarts);
+    EXPECT_LE(timer.Restarts, GetParam().MostRestarts);
+    EXPECT_LE(lateTicks, GetParam().MostRestarts);
 }
 
 // Half a millisecond a second is as fast as NTP slews a clock. A clock in step with the timer is
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PacedOverHours,
                          ::testing::Values(RateCase{"WallClockInStep", 1.0, 10},
                                            RateCase{"WallClockFast", 1.0005, 4 * 3600 / 15},
                                            RateCase{"WallClockSlow", 0.9995, 4 * 3600 / 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace urokolad

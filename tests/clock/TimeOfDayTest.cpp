@@ -12,17 +12,17 @@ namespace {
 using namespace std::chrono;
 
 struct WeekdayCase {
-    const char* name;
-    year_month_day date;
-    int weekday;
+    const char* Name;
+    year_month_day Date;
+    int Weekday;
 
-    friend void PrintTo(const WeekdayCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const WeekdayCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class WeekdayNumberOf : public ::testing::TestWithParam<WeekdayCase> {};
 
 TEST_P(WeekdayNumberOf, CountsFromSundayAsOne) {
-    EXPECT_EQ(WeekdayNumber(GetParam().date), GetParam().weekday);
+    EXPECT_EQ(WeekdayNumber(GetParam().Date), GetParam().Weekday);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WeekdayNumberOf,
@@ -31,21 +31,21 @@ INSTANTIATE_TEST_SUITE_P(Table, WeekdayNumberOf,
                                            WeekdayCase{"Wednesday", 2026y / December / 16, 4},
                                            WeekdayCase{"Friday", 2024y / March / 1, 6},
                                            WeekdayCase{"Saturday", 2024y / January / 6, 7}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct ShiftCase {
-    const char* name;
-    LocalTime reading;
-    int offsetSeconds;
-    LocalTime shifted;
+    const char* Name;
+    LocalTime Reading;
+    int OffsetSeconds;
+    LocalTime Shifted;
 
-    friend void PrintTo(const ShiftCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const ShiftCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class ShiftedByOffset : public ::testing::TestWithParam<ShiftCase> {};
 
 TEST_P(ShiftedByOffset, MovesTheTimeAndTheDateTogether) {
-    EXPECT_EQ(ShiftedBy(GetParam().reading, seconds(GetParam().offsetSeconds)), GetParam().shifted);
+    EXPECT_EQ(ShiftedBy(GetParam().Reading, seconds(GetParam().OffsetSeconds)), GetParam().Shifted);
 }
 
 constexpr sys_days Monday = 2026y / November / 2;
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                   -20,
                   {Monday - days(1), TimeOfDay(23, 59, 50)}},
         ShiftCase{"TheMostBehindFromMidnight", {Monday, 0}, -3600, {Monday - days(1), TimeOfDay(23, 0)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace urokolad

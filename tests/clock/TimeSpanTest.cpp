@@ -12,21 +12,21 @@ namespace urokolad {
 namespace {
 
 struct SpanCase {
-    const char* name;
-    double later;
-    double earlier;
-    int wholeMinutes;
-    int minuteOfHour;
+    const char* Name;
+    double Later;
+    double Earlier;
+    int WholeMinutes;
+    int MinuteOfHour;
 
-    friend void PrintTo(const SpanCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const SpanCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class SpanBetween : public ::testing::TestWithParam<SpanCase> {};
 
 TEST_P(SpanBetween, ReducesToWholeMinutesAndTheMinuteWithinTheHour) {
-    const double span = GetParam().later - GetParam().earlier;
-    EXPECT_EQ(SpanWholeMinutes(span), GetParam().wholeMinutes);
-    EXPECT_EQ(SpanMinuteOfHour(span), GetParam().minuteOfHour);
+    const double span = GetParam().Later - GetParam().Earlier;
+    EXPECT_EQ(SpanWholeMinutes(span), GetParam().WholeMinutes);
+    EXPECT_EQ(SpanMinuteOfHour(span), GetParam().MinuteOfHour);
 }
 
 // Spans are differences of times of day, as the clock forms them, starting at various hours so
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpanCase{"MinusFortyFiveMinutes", TimeOfDay(8, 0), TimeOfDay(8, 45), 45, 45},
                       SpanCase{"MinusThirtySeconds", TimeOfDay(12, 0), TimeOfDay(12, 0, 30), 0, 0},
                       SpanCase{"ParsedLessonTimes", ParseTimeText("8:45"), ParseTimeText("8:00"), 45, 45}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Every whole-minute span of the day, from every minute of the day, reads back exactly: no span
 // between two times lands a millisecond short of its minute.

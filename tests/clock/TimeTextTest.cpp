@@ -11,11 +11,11 @@ namespace urokolad {
 namespace {
 
 struct ValidCase {
-    const char* name;
-    std::string text;
-    int hours, minutes, seconds, milliseconds;
+    const char* Name;
+    std::string Text;
+    int Hours, Minutes, Seconds, Milliseconds;
 
-    friend void PrintTo(const ValidCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const ValidCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class ValidTimeText : public ::testing::TestWithParam<ValidCase> {};
@@ -23,8 +23,8 @@ class ValidTimeText : public ::testing::TestWithParam<ValidCase> {};
 TEST_P(ValidTimeText, GivesTheExactTimeOfDay) {
     const auto& c = GetParam();
     const double expected =
-        static_cast<double>(MillisecondsOf(c.hours, c.minutes, c.seconds, c.milliseconds)) / 86400000.0;
-    EXPECT_EQ(ParseTimeText(c.text), expected) << "'" << c.text << "'";
+        static_cast<double>(MillisecondsOf(c.Hours, c.Minutes, c.Seconds, c.Milliseconds)) / 86400000.0;
+    EXPECT_EQ(ParseTimeText(c.Text), expected) << "'" << c.Text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,19 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidCase{"DesignatorInFront", "PM 1", 13, 0, 0, 0},
                       ValidCase{"DesignatorWithoutBlank", "8am", 8, 0, 0, 0},
                       ValidCase{"MixedCaseDesignator", "11:59:59.999 pM", 23, 59, 59, 999}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct InvalidCase {
-    const char* name;
-    std::string text;
+    const char* Name;
+    std::string Text;
 
-    friend void PrintTo(const InvalidCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const InvalidCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class InvalidTimeText : public ::testing::TestWithParam<InvalidCase> {};
 
 TEST_P(InvalidTimeText, FailsWithTheWholeTextInTheMessage) {
-    const std::string& text = GetParam().text;
+    const std::string& text = GetParam().Text;
     try {
         ParseTimeText(text);
         ADD_FAILURE() << "'" << text << "' parsed";
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"ThirteenPm", "13 PM"}, InvalidCase{"TwoDesignators", "AM 8 PM"},
         InvalidCase{"DesignatorCutShort", "8 A"}, InvalidCase{"BlankInsideTheDesignator", "8 A M"},
         InvalidCase{"CyrillicLetters", "8:30 ранку"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace urokolad

@@ -114,12 +114,12 @@ void CheckEveryDay(const TScheduleTable& table, std::size_t dayStoredAnyway) {
     for (int type = 1; type <= ScheduleTypeCount; ++type) {
         for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday, ++day) {
             const Selection selection{type, weekday};
-            view.editor = ReadDaySheet(table, type, weekday);
+            view.Editor = ReadDaySheet(table, type, weekday);
             Require(!StoreDaySheetIfEdited(unedited, selection, view), "a day as loaded counts as unedited");
             if (day == dayStoredAnyway) {
-                WriteDaySheet(stored, type, weekday, view.editor);
+                WriteDaySheet(stored, type, weekday, view.Editor);
             }
-            ClockTheDay(view.editor);
+            ClockTheDay(view.Editor);
         }
     }
     Require(SameBytes(unedited, table), "an unedited day stores back byte for byte");

@@ -13,26 +13,26 @@ namespace urokolad::testing {
 
 class FakeScheduleView : public ScheduleView {
 public:
-    TDaySheet DaySheet() const override { return editor; }
-    void ShowDaySheet(const TDaySheet& sheet) override { editor = sheet; }
-    void ShowDayName(std::string_view dayName) override { dayLabel = dayName; }
-    void ShowLessonText(std::string_view lessonText) override { lessonLabel = lessonText; }
-    void ShowInformation(std::string_view message) override { messages.emplace_back(message); }
+    TDaySheet DaySheet() const override { return Editor; }
+    void ShowDaySheet(const TDaySheet& sheet) override { Editor = sheet; }
+    void ShowDayName(std::string_view dayName) override { DayLabel = dayName; }
+    void ShowLessonText(std::string_view lessonText) override { LessonLabel = lessonText; }
+    void ShowInformation(std::string_view message) override { Messages.emplace_back(message); }
     bool Ask(std::string_view question) override {
-        questions.emplace_back(question);
-        if (whileAsking) {
-            whileAsking();
+        Questions.emplace_back(question);
+        if (WhileAsking) {
+            WhileAsking();
         }
-        return answer;
+        return Answer;
     }
 
-    TDaySheet editor;
-    std::string dayLabel = "(untouched)";
-    std::string lessonLabel = "(untouched)";
-    std::vector<std::string> messages;
-    std::vector<std::string> questions;
-    bool answer = false;
-    std::function<void()> whileAsking; // Runs while the question is open, as another program may.
+    TDaySheet Editor;
+    std::string DayLabel = "(untouched)";
+    std::string LessonLabel = "(untouched)";
+    std::vector<std::string> Messages;
+    std::vector<std::string> Questions;
+    bool Answer = false;
+    std::function<void()> WhileAsking; // Runs while the question is open, as another program may.
 };
 
 } // namespace urokolad::testing

@@ -18,41 +18,41 @@ using SystemErrorNumber = FailingFileCalls::ErrorNumber;
 
 // A load at start-up over a file that holds a week, with one call failing the given number of times.
 struct LoadFaultCase {
-    const char* name;
-    Step step;
-    SystemErrorNumber errorNumber;
-    int times;
-    int code; // 0 for missing.
-    const char* message;
+    const char* Name;
+    Step FailingStep;
+    SystemErrorNumber ErrorNumber;
+    int Times;
+    int Code; // 0 for missing.
+    const char* Message;
 
-    friend void PrintTo(const LoadFaultCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const LoadFaultCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 // A save with one call failing every time.
 struct SaveFaultCase {
-    const char* name;
-    Step step;
-    SystemErrorNumber errorNumber;
-    int code;
-    const char* message;
+    const char* Name;
+    Step FailingStep;
+    SystemErrorNumber ErrorNumber;
+    int Code;
+    const char* Message;
 
-    friend void PrintTo(const SaveFaultCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const SaveFaultCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 struct SystemErrorCase {
-    const char* name;
-    SystemErrorNumber errorNumber;
-    int code;
-    const char* message;
+    const char* Name;
+    SystemErrorNumber ErrorNumber;
+    int Code;
+    const char* Message;
 
-    friend void PrintTo(const SystemErrorCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const SystemErrorCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 // The save's steps by what they do, in the platform's own calls.
 struct SaveSteps {
-    Step write;   // The bytes into the temporary file.
-    Step rename;  // The temporary file over the target.
-    Step removal; // A file deleted.
+    Step Write;   // The bytes into the temporary file.
+    Step Rename;  // The temporary file over the target.
+    Step Removal; // A file deleted.
 };
 
 SaveSteps StepsOfASave();

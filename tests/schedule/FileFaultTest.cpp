@@ -15,14 +15,14 @@
 namespace urokolad::testing {
 namespace {
 
-const auto CaseName = [](const auto& info) { return std::string(info.param.name); };
+const auto CaseName = [](const auto& info) { return std::string(info.param.Name); };
 
 class StartUpLoad : public ScheduleFolder, public ::testing::WithParamInterface<LoadFaultCase> {};
 
 TEST_P(StartUpLoad, ReportsMissingOnlyForWhatIsNotThere) {
     WriteFile(Pattern(FileSize, 1));
-    FailingFileCalls files(GetParam().step, GetParam().errorNumber, GetParam().times);
-    ExpectStartUpOutcome(files, GetParam().code, GetParam().message);
+    FailingFileCalls files(GetParam().FailingStep, GetParam().ErrorNumber, GetParam().Times);
+    ExpectStartUpOutcome(files, GetParam().Code, GetParam().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StartUpLoad, ::testing::ValuesIn(LoadFaultCases()), CaseName);
@@ -32,10 +32,10 @@ class SaveUnderFault : public RefusedSave, public ::testing::WithParamInterface<
 TEST_P(SaveUnderFault, KeepsTheOldFileWhole) {
     const std::string old = Pattern(FileSize, 8);
     WriteFile(old);
-    WriteSlot(table, 2, 5, 3, "11:00");
-    FailingFileCalls files(GetParam().step, GetParam().errorNumber);
+    WriteSlot(table_, 2, 5, 3, "11:00");
+    FailingFileCalls files(GetParam().FailingStep, GetParam().ErrorNumber);
 
-    ExpectRefused(GetParam().code, GetParam().message, [&] { SaveScheduleFile(table, path, files); });
+    ExpectRefused(GetParam().Code, GetParam().Message, [&] { SaveScheduleFile(table_, path_, files); });
 
     EXPECT_EQ(ReadFile(), old);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
@@ -46,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveUnderFault, ::testing::ValuesIn(SaveFaultCas
 class SystemError : public ::testing::TestWithParam<SystemErrorCase> {};
 
 TEST_P(SystemError, CarriesTheProgramsCodeAndMessage) {
-    const EInOutError error = InOutErrorOfSystemError(GetParam().errorNumber);
-    EXPECT_EQ(error.Code(), GetParam().code);
-    EXPECT_STREQ(error.what(), GetParam().message);
+    const EInOutError error = InOutErrorOfSystemError(GetParam().ErrorNumber);
+    EXPECT_EQ(error.Code(), GetParam().Code);
+    EXPECT_STREQ(error.what(), GetParam().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SystemError, ::testing::ValuesIn(SystemErrorCases()), CaseName);

@@ -10,18 +10,18 @@ namespace urokolad {
 namespace {
 
 struct CodeCase {
-    int code;
-    const char* message;
+    int Code;
+    const char* Message;
 
-    friend void PrintTo(const CodeCase& c, std::ostream* out) { *out << c.code; }
+    friend void PrintTo(const CodeCase& c, std::ostream* out) { *out << c.Code; }
 };
 
 class InOutErrorOfCode : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(InOutErrorOfCode, CarriesTheProgramsMessage) {
-    const EInOutError error = EInOutError::FromCode(GetParam().code);
-    EXPECT_EQ(error.Code(), GetParam().code);
-    EXPECT_STREQ(error.what(), GetParam().message);
+    const EInOutError error = EInOutError::FromCode(GetParam().Code);
+    EXPECT_EQ(error.Code(), GetParam().Code);
+    EXPECT_STREQ(error.what(), GetParam().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InOutErrorOfCode,
@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Table, InOutErrorOfCode,
                                            CodeCase{4, "Too many open files"},
                                            CodeCase{5, "File access denied"}, CodeCase{101, "Disk full"},
                                            CodeCase{32, "I/O error 32"}, CodeCase{1117, "I/O error 1117"}),
-                         [](const auto& info) { return "Code" + std::to_string(info.param.code); });
+                         [](const auto& info) { return "Code" + std::to_string(info.param.Code); });
 
 TEST(InOutError, DiskFullIsCode101) {
     EXPECT_EQ(EInOutError::DiskFull().Code(), 101);

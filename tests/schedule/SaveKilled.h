@@ -30,7 +30,7 @@ class SaveKilled : public ScheduleFolder {
 protected:
     void SetUp() override {
         ScheduleFolder::SetUp();
-        SaveScheduleFile(NumberedTable(0), path, *files);
+        SaveScheduleFile(NumberedTable(0), path_, *files_);
         // Kills must land both between saves and inside them however long a save takes on the
         // folder's filesystem (milliseconds on a network share): the saver lives up to three saves.
         lifetimeMicroseconds_ =
@@ -44,11 +44,11 @@ protected:
     void CheckWhatTheKillLeft(std::uint32_t leastSaved) {
         const std::uint32_t saved = NumberOfWholeTable(ReadFile());
         EXPECT_GE(saved, leastSaved) << "a finished save was lost";
-        lastSaved = saved;
+        lastSaved_ = saved;
         if (saved > lastSavedWithLeftoversOld_) {
             // A save went through since the leftovers were made old, and must have cleared them.
             for (const std::string& leftover : std::exchange(madeOld_, {})) {
-                EXPECT_FALSE(std::filesystem::exists(folder / leftover)) << leftover << " was not cleared";
+                EXPECT_FALSE(std::filesystem::exists(folder_ / leftover)) << leftover << " was not cleared";
             }
         }
         lastSavedWithLeftoversOld_ = saved;
@@ -56,24 +56,24 @@ protected:
         for (const std::string& leftover : Leftovers()) {
             if (madeOld_.insert(leftover).second) {
                 ++newLeftovers;
-                MakeOlder(folder / leftover, LeftoverAge + std::chrono::minutes(1));
+                MakeOlder(folder_ / leftover, LeftoverAge + std::chrono::minutes(1));
             }
         }
         EXPECT_LE(newLeftovers, 1) << "one kill, one leftover at most";
-        killsWithALeftover += newLeftovers;
+        killsWithALeftover_ += newLeftovers;
     }
 
     // The kills landed inside a save, not only between saves; once the leftovers are old, the next
     // save clears them.
     void CheckTheNextSaveClearsUp() {
-        EXPECT_GT(killsWithALeftover, 0);
-        SaveScheduleFile(NumberedTable(lastSaved + 1), path, *files);
-        EXPECT_EQ(NumberOfWholeTable(ReadFile()), lastSaved + 1);
+        EXPECT_GT(killsWithALeftover_, 0);
+        SaveScheduleFile(NumberedTable(lastSaved_ + 1), path_, *files_);
+        EXPECT_EQ(NumberOfWholeTable(ReadFile()), lastSaved_ + 1);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }
 
-    std::uint32_t lastSaved = 0;
-    int killsWithALeftover = 0;
+    std::uint32_t lastSaved_ = 0;
+    int killsWithALeftover_ = 0;
 
 private:
     // The folder's entries but "data.txt", each of which must be a save's temporary file.
@@ -95,7 +95,7 @@ private:
         auto quickest = std::chrono::steady_clock::duration::max();
         for (int save = 0; save < 3; ++save) {
             const auto start = std::chrono::steady_clock::now();
-            SaveScheduleFile(NumberedTable(0), path, *files);
+            SaveScheduleFile(NumberedTable(0), path_, *files_);
             quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
         }
         return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(quickest).count());

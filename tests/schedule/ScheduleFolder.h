@@ -63,12 +63,12 @@ protected:
         // In the temporary folder, which TMPDIR names where set: a test may put it on a network share.
         std::random_device seed;
         do {
-            folder = std::filesystem::temp_directory_path() / u8"Розклад-";
-            folder += std::to_string(seed());
-        } while (!std::filesystem::create_directory(folder));
-        file = folder / "data.txt";
-        path = Utf8(file);
-        editor.emplace(view, *files, path);
+            folder_ = std::filesystem::temp_directory_path() / u8"Розклад-";
+            folder_ += std::to_string(seed());
+        } while (!std::filesystem::create_directory(folder_));
+        file_ = folder_ / "data.txt";
+        path_ = Utf8(file_);
+        editor_.emplace(view_, *files_, path_);
     }
     void TearDown() override {
         // Read-only files and folders are made writable first, since some systems will not remove them.
@@ -77,18 +77,18 @@ protected:
             std::filesystem::permissions(entry, std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ignored);
         };
-        makeWritable(folder);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+        makeWritable(folder_);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, ignored)) {
             makeWritable(entry.path());
         }
-        std::filesystem::remove_all(folder, ignored);
+        std::filesystem::remove_all(folder_, ignored);
     }
 
-    void WriteFile(const std::string& bytes) const { std::ofstream(file, std::ios::binary) << bytes; }
-    std::string ReadFile() const { return ReadWholeFile(file); }
+    void WriteFile(const std::string& bytes) const { std::ofstream(file_, std::ios::binary) << bytes; }
+    std::string ReadFile() const { return ReadWholeFile(file_); }
     std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
             names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
@@ -104,24 +104,24 @@ protected:
             EXPECT_EQ(error.Code(), code);
             EXPECT_EQ(error.what(), message);
         }
-        EXPECT_TRUE(view.messages.empty());
+        EXPECT_TRUE(view_.Messages.empty());
     }
     void ExpectRefused(int code, const std::string& message) {
-        ExpectRefused(code, message, [&] { SaveScheduleFile(table, path, *files); });
+        ExpectRefused(code, message, [&] { SaveScheduleFile(table_, path_, *files_); });
     }
 
     // Start-up over the given file calls, where "data.txt" is not there or counts as not there: the
     // missing-data box, an empty table, and then a typed day that the save writes. Where the file
     // was there all along, the save asks first, and is told to write.
     void ExpectStartsMissingAndSaves(FileCalls& startUpFiles) {
-        ScheduleEditor session(view, startUpFiles, path);
+        ScheduleEditor session(view_, startUpFiles, path_);
         session.ShowStartDay(2);
         EXPECT_FALSE(session.OpenScheduleFile());
-        EXPECT_EQ(view.messages, std::vector{MissingMessage});
+        EXPECT_EQ(view_.Messages, std::vector{MissingMessage});
         EXPECT_EQ(BytesOf(session.Table()), std::string(FileSize, '\0'));
 
-        view.editor.Rows[0].NameText = "Алгебра";
-        view.answer = true;
+        view_.Editor.Rows[0].NameText = "Алгебра";
+        view_.Answer = true;
         session.Save();
         TScheduleTable saved{};
         std::memcpy(&saved, ReadFile().data(), std::min(sizeof saved, ReadFile().size()));
@@ -135,18 +135,18 @@ protected:
     // tables have faults of both kinds.
     void ExpectStartsRefusedAndKeepsTheFile(FileCalls& startUpFiles, int code, const std::string& message) {
         const std::string before = ReadFile();
-        ScheduleEditor session(view, startUpFiles, path);
+        ScheduleEditor session(view_, startUpFiles, path_);
         session.ShowStartDay(2);
         ExpectRefused(code, message, [&] { session.OpenScheduleFile(); });
         EXPECT_EQ(BytesOf(session.Table()), std::string(FileSize, '\0'));
 
-        view.editor.Rows[0].NameText = "Алгебра";
+        view_.Editor.Rows[0].NameText = "Алгебра";
         try {
             session.Save();
-            EXPECT_EQ(view.questions.size(), 1u);
+            EXPECT_EQ(view_.Questions.size(), 1u);
         } catch (const EInOutError& error) {
             EXPECT_EQ(error.Code(), code);
-            EXPECT_TRUE(view.questions.empty());
+            EXPECT_TRUE(view_.Questions.empty());
         }
         EXPECT_EQ(ReadFile(), before);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
@@ -161,13 +161,13 @@ protected:
         }
     }
 
-    std::filesystem::path folder;
-    std::filesystem::path file; // "data.txt" in the folder,
-    std::string path;           // and its UTF-8 name, as the program passes it.
-    TScheduleTable table{};
-    std::unique_ptr<FileCalls> files = SystemFileCalls();
-    FakeScheduleView view;
-    std::optional<ScheduleEditor> editor; // Over "data.txt" in the folder.
+    std::filesystem::path folder_;
+    std::filesystem::path file_; // "data.txt" in the folder,
+    std::string path_;           // and its UTF-8 name, as the program passes it.
+    TScheduleTable table_{};
+    std::unique_ptr<FileCalls> files_ = SystemFileCalls();
+    FakeScheduleView view_;
+    std::optional<ScheduleEditor> editor_; // Over "data.txt" in the folder.
 };
 
 class ScheduleFile : public ScheduleFolder {};

@@ -20,13 +20,13 @@ std::string_view BytesAt(const TScheduleTable& table, std::size_t offset, std::s
 }
 
 struct SlotAddressCase {
-    const char* name;
-    int scheduleType;
-    int weekday;
-    int slot;
-    std::size_t fileOffset;
+    const char* Name;
+    int ScheduleType;
+    int Weekday;
+    int Slot;
+    std::size_t FileOffset;
 
-    friend void PrintTo(const SlotAddressCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const SlotAddressCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class SlotAddress : public ::testing::TestWithParam<SlotAddressCase> {};
@@ -34,11 +34,11 @@ class SlotAddress : public ::testing::TestWithParam<SlotAddressCase> {};
 TEST_P(SlotAddress, IsTheFileOffsetOfItsLengthByte) {
     const auto& address = GetParam();
     TScheduleTable table{};
-    WriteSlot(table, address.scheduleType, address.weekday, address.slot, "9:05");
+    WriteSlot(table, address.ScheduleType, address.Weekday, address.Slot, "9:05");
 
-    EXPECT_EQ(RawBytes(table)[address.fileOffset], 4);
-    EXPECT_EQ(BytesAt(table, address.fileOffset + 1, 4), "9:05");
-    EXPECT_EQ(ReadSlot(table, address.scheduleType, address.weekday, address.slot), "9:05");
+    EXPECT_EQ(RawBytes(table)[address.FileOffset], 4);
+    EXPECT_EQ(BytesAt(table, address.FileOffset + 1, 4), "9:05");
+    EXPECT_EQ(ReadSlot(table, address.ScheduleType, address.Weekday, address.Slot), "9:05");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotAddressCase{"LastNameOfTypeOneFriday", 1, 6, 20, 5712 + 1020},
                       SlotAddressCase{"FirstNameOfTypeTwoWednesday", 2, 4, 14, 9996 + 714},
                       SlotAddressCase{"LastEndOfTypeThreeFriday", 3, 6, 13, 19992 + 663}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 std::string Repeated(std::string_view text, int times) {
     std::string result;

@@ -24,18 +24,18 @@ TEST(Windows1251, EveryByteDecodesToADistinctTextThatEncodesBackToIt) {
 }
 
 struct EncodingCase {
-    const char* name;
-    std::string utf8;
-    std::string bytes;
+    const char* Name;
+    std::string Utf8;
+    std::string Bytes;
 
-    friend void PrintTo(const EncodingCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const EncodingCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class Windows1251Characters : public ::testing::TestWithParam<EncodingCase> {};
 
 TEST_P(Windows1251Characters, MapBothWays) {
-    EXPECT_EQ(EncodeWindows1251(GetParam().utf8), GetParam().bytes);
-    EXPECT_EQ(DecodeWindows1251(GetParam().bytes), GetParam().utf8);
+    EXPECT_EQ(EncodeWindows1251(GetParam().Utf8), GetParam().Bytes);
+    EXPECT_EQ(DecodeWindows1251(GetParam().Bytes), GetParam().Utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodingCase{"NumeroSign", "№", "\xB9"}, EncodingCase{"Euro", "€", "\x88"},
                       EncodingCase{"UndefinedByteAsC1Control", "\xC2\x98", "\x98"},
                       EncodingCase{"NoBreakSpace", "\xC2\xA0", "\xA0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 class Windows1251Unrepresentable : public ::testing::TestWithParam<EncodingCase> {};
 
 TEST_P(Windows1251Unrepresentable, BecomesQuestionMarks) {
-    EXPECT_EQ(EncodeWindows1251(GetParam().utf8), GetParam().bytes);
+    EXPECT_EQ(EncodeWindows1251(GetParam().Utf8), GetParam().Bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Windows1251Unrepresentable,
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Windows1251Unrepresentable,
                                            EncodingCase{"StrayContinuationByte", "\x80x", "?x"},
                                            EncodingCase{"OverlongZero", "\xC0\x80", "??"},
                                            EncodingCase{"Surrogate", "\xED\xA0\x80", "???"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace urokolad

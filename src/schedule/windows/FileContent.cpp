@@ -255,15 +255,15 @@ private:
 
 // What an existing target carries that its replacement must carry too.
 struct TargetCarries {
-    SecurityDescriptor security; // Its owner and DACL.
-    DWORD attributes;
+    SecurityDescriptor Security; // Its owner and DACL.
+    DWORD Attributes;
 };
 
 // A file's DACL, null where there is none (anyone may do anything), and whether it is protected
 // from inheriting the folder's entries.
 struct Permissions {
-    PACL entries;
-    bool protectedFromFolder;
+    PACL Entries;
+    bool ProtectedFromFolder;
 };
 
 // Nothing where the descriptor cannot be read.
@@ -284,12 +284,12 @@ std::optional<Permissions> PermissionsOf(const SecurityDescriptor& security) {
 // entries, a DACL protected from the folder's, or none at all.
 bool PermissionsOfItsOwn(const SecurityDescriptor& security) {
     const std::optional<Permissions> permissions = PermissionsOf(security);
-    if (!permissions || permissions->entries == nullptr || permissions->protectedFromFolder) {
+    if (!permissions || permissions->Entries == nullptr || permissions->ProtectedFromFolder) {
         return true;
     }
-    for (DWORD index = 0; index < permissions->entries->AceCount; ++index) {
+    for (DWORD index = 0; index < permissions->Entries->AceCount; ++index) {
         void* entry = nullptr;
-        if (!::GetAce(permissions->entries, index, &entry) ||
+        if (!::GetAce(permissions->Entries, index, &entry) ||
             (static_cast<const ACE_HEADER*>(entry)->AceFlags & INHERITED_ACE) == 0) {
             return true;
         }
@@ -357,9 +357,9 @@ public:
     // Gives the new file the target's permissions and attributes, and its owner where that may be
     // given; false where the permissions or the attributes cannot be carried.
     bool TakeOverWhatTargetCarries(const TargetCarries& target) {
-        KeepOwnerWherePossible(target.security);
-        return (!PermissionsOfItsOwn(target.security) || KeepPermissions(target.security)) &&
-               KeepAttributes(target.attributes);
+        KeepOwnerWherePossible(target.Security);
+        return (!PermissionsOfItsOwn(target.Security) || KeepPermissions(target.Security)) &&
+               KeepAttributes(target.Attributes);
     }
 
     void Write(std::span<const char> content) { file_->Write(content); }
@@ -416,17 +416,17 @@ private:
         if (!permissions) {
             return false;
         }
-        if (permissions->entries == nullptr) { // Anyone may do anything, as before.
+        if (permissions->Entries == nullptr) { // Anyone may do anything, as before.
             return files_.SetSecurity(file_->Handle(), DACL_SECURITY_INFORMATION, nullptr, nullptr) ==
                    ERROR_SUCCESS;
         }
-        if (permissions->protectedFromFolder) {
+        if (permissions->ProtectedFromFolder) {
             return files_.SetSecurity(file_->Handle(),
                                       DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-                                      nullptr, permissions->entries) == ERROR_SUCCESS;
+                                      nullptr, permissions->Entries) == ERROR_SUCCESS;
         }
         std::vector<BYTE> ownEntries;
-        return CopyOwnEntries(permissions->entries, ownEntries) &&
+        return CopyOwnEntries(permissions->Entries, ownEntries) &&
                files_.SetSecurity(file_->Handle(),
                                   DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION, nullptr,
                                   reinterpret_cast<PACL>(ownEntries.data())) == ERROR_SUCCESS;
@@ -511,7 +511,7 @@ bool ReplaceThroughTemporaryFile(FileCalls& files, const std::wstring& target,
         }
         carried = TargetCarries{std::move(*security), *existingAttributes};
     }
-    const DWORD moreRights = carried && PermissionsOfItsOwn(carried->security) ? WRITE_DAC : 0;
+    const DWORD moreRights = carried && PermissionsOfItsOwn(carried->Security) ? WRITE_DAC : 0;
     TemporaryFile temporary(files, target, moreRights);
     if (!temporary.Created()) {
         return false;

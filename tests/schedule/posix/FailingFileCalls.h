@@ -106,7 +106,7 @@ public:
             return -1;
         }
         const int result = system_->Rename(from, to);
-        renames += result == 0 ? 1 : 0;
+        Renames += result == 0 ? 1 : 0;
         return result;
     }
     int Unlink(const char* path) override { return Fails(Step::Unlink) ? -1 : system_->Unlink(path); }
@@ -115,10 +115,10 @@ public:
     int CloseFolder(DIR* folder) override { return system_->CloseFolder(folder); }
     int HostName(char* name, std::size_t size) override { return system_->HostName(name, size); }
     pid_t ProcessId() override { return system_->ProcessId(); }
-    void Wait(unsigned milliseconds) override { waited += milliseconds; }
+    void Wait(unsigned milliseconds) override { Waited += milliseconds; }
 
-    int renames = 0;     // Renames that went through.
-    unsigned waited = 0; // Milliseconds of pauses asked for.
+    int Renames = 0;     // Renames that went through.
+    unsigned Waited = 0; // Milliseconds of pauses asked for.
 
 private:
     bool Fails(Step step) {

@@ -43,8 +43,8 @@ int CodeOf(const std::function<void()>& step) {
 TEST_F(ScheduleFile, AFileTheUserMayNotReadIsNeitherShownNorSavedOver) {
     const std::string week = Pattern(FileSize, 2);
     WriteFile(week);
-    fs::permissions(file, fs::perms::none);
-    fs::permissions(folder, fs::perms::all);
+    fs::permissions(file_, fs::perms::none);
+    fs::permissions(folder_, fs::perms::all);
     const pid_t child = ::fork();
     if (child == 0) {
         if (::geteuid() == 0 &&
@@ -53,9 +53,9 @@ TEST_F(ScheduleFile, AFileTheUserMayNotReadIsNeitherShownNorSavedOver) {
         }
         FakeScheduleView childView;
         const std::unique_ptr<FileCalls> childFiles = SystemFileCalls();
-        ScheduleEditor session(childView, *childFiles, path);
+        ScheduleEditor session(childView, *childFiles, path_);
         const int loadCode = CodeOf([&] { session.OpenScheduleFile(); });
-        childView.editor.Rows[0].NameText = "Алгебра";
+        childView.Editor.Rows[0].NameText = "Алгебра";
         const int saveCode = CodeOf([&] { session.Save(); });
         ::_exit(10 * loadCode + saveCode); // The two codes as the two digits of the exit status.
     }
@@ -63,45 +63,45 @@ TEST_F(ScheduleFile, AFileTheUserMayNotReadIsNeitherShownNorSavedOver) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 55) << "the load and the save each give 5, File access denied";
-    fs::permissions(file, fs::perms::owner_read);
+    fs::permissions(file_, fs::perms::owner_read);
     EXPECT_EQ(ReadFile(), week);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 }
 
 TEST_F(ScheduleFile, AnExistingFileKeepsItsPermissions) {
     WriteFile(Pattern(FileSize, 5));
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    SaveScheduleFile(table, path, *files);
+    SaveScheduleFile(table_, path_, *files_);
 
-    EXPECT_EQ(fs::status(path).permissions(),
+    EXPECT_EQ(fs::status(path_).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(ReadFile(), BytesOf(table));
+    EXPECT_EQ(ReadFile(), BytesOf(table_));
 }
 
 TEST_F(ScheduleFile, ASymbolicLinkKeepsPointingAtTheReplacedFile) {
-    fs::create_directory(folder / "store");
-    const std::string target = (folder / "store" / "week.bin").string();
+    fs::create_directory(folder_ / "store");
+    const std::string target = (folder_ / "store" / "week.bin").string();
     std::ofstream(target, std::ios::binary) << Pattern(FileSize, 6);
-    fs::create_symlink("store/week.bin", path);
-    WriteSlot(table, 3, 6, 20, "Астрономія");
+    fs::create_symlink("store/week.bin", path_);
+    WriteSlot(table_, 3, 6, 20, "Астрономія");
 
-    SaveScheduleFile(table, path, *files);
+    SaveScheduleFile(table_, path_, *files_);
 
-    EXPECT_TRUE(fs::is_symlink(path));
-    EXPECT_EQ(ReadWholeFile(target), BytesOf(table));
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_EQ(ReadWholeFile(target), BytesOf(table_));
 }
 
 TEST_F(RefusedSave, AMissingFolderIsFileNotFound) {
-    path = (folder / "gone" / "data.txt").string();
+    path_ = (folder_ / "gone" / "data.txt").string();
     ExpectRefused(2, "File not found");
 }
 
 // What stands at a path: kind, bytes and permissions.
 struct PathState {
-    bool folder;
-    std::string bytes;
-    fs::perms permissions;
+    bool Folder;
+    std::string Bytes;
+    fs::perms Permissions;
 
     friend bool operator==(const PathState&, const PathState&) = default;
 };
@@ -116,11 +116,11 @@ constexpr auto ReadOnly = fs::perms::owner_read | fs::perms::group_read;
 
 // Another program puts something new in the file's place between the load and the save.
 struct ReplacementCase {
-    const char* name;
-    std::function<void(const std::string& path)> replace;
-    int code; // 0 for a save that goes through.
+    const char* Name;
+    std::function<void(const std::string& path)> Replace;
+    int Code; // 0 for a save that goes through.
 
-    friend void PrintTo(const ReplacementCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const ReplacementCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 void ReplaceByFile(const std::string& path, fs::perms permissions) {
@@ -137,23 +137,23 @@ class FileReplacedBeforeTheSave : public ScheduleFolder,
 // keeping its permissions; or it is refused with the program's message and leaves that as it is.
 TEST_P(FileReplacedBeforeTheSave, IsSavedOverWholeOrLeftAsItIs) {
     WriteFile(Pattern(FileSize, 10));
-    ASSERT_TRUE(editor->OpenScheduleFile());
-    view.editor.Rows[0].NameText = "Алгебра";
-    view.answer = true;
+    ASSERT_TRUE(editor_->OpenScheduleFile());
+    view_.Editor.Rows[0].NameText = "Алгебра";
+    view_.Answer = true;
 
-    GetParam().replace(path);
-    const PathState replaced = StateOf(path);
+    GetParam().Replace(path_);
+    const PathState replaced = StateOf(path_);
 
-    if (GetParam().code != 0) {
-        ExpectRefused(GetParam().code, "File access denied", [&] { editor->Save(); });
-        EXPECT_EQ(StateOf(path), replaced);
+    if (GetParam().Code != 0) {
+        ExpectRefused(GetParam().Code, "File access denied", [&] { editor_->Save(); });
+        EXPECT_EQ(StateOf(path_), replaced);
     } else {
-        editor->Save();
-        EXPECT_EQ(StateOf(path), (PathState{false, BytesOf(editor->Table()), replaced.permissions}));
-        EXPECT_EQ(ReadSlot(editor->Table(), 1, 2, NameSlot(1)), "Алгебра");
-        EXPECT_EQ(view.messages, std::vector{SavedMessage});
+        editor_->Save();
+        EXPECT_EQ(StateOf(path_), (PathState{false, BytesOf(editor_->Table()), replaced.Permissions}));
+        EXPECT_EQ(ReadSlot(editor_->Table(), 1, 2, NameSlot(1)), "Алгебра");
+        EXPECT_EQ(view_.Messages, std::vector{SavedMessage});
     }
-    EXPECT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(view_.Questions.size(), 1u);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 }
 
@@ -168,18 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
                             fs::create_directory(path);
                         },
                         5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Where a replacement would change what the file is, the save writes over the file itself: the
 // file keeps its links, owner, group and permissions, and nothing is left beside it.
 class SaveInPlace : public ScheduleFolder {
 protected:
     struct FileIdentity {
-        ino_t inode;
-        nlink_t links;
-        uid_t owner;
-        gid_t group;
-        mode_t mode;
+        ino_t Inode;
+        nlink_t Links;
+        uid_t Owner;
+        gid_t Group;
+        mode_t Mode;
 
         friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
     };
@@ -208,8 +208,8 @@ protected:
     }
 
     void ExpectSavedInPlace(const FileIdentity& before) const {
-        EXPECT_EQ(ReadFile(), BytesOf(table));
-        EXPECT_EQ(IdentityOf(path), before);
+        EXPECT_EQ(ReadFile(), BytesOf(table_));
+        EXPECT_EQ(IdentityOf(path_), before);
     }
 
     static constexpr uid_t Nobody = 65534;
@@ -218,7 +218,7 @@ protected:
 private:
     int SaveGivingCode() const {
         try {
-            SaveScheduleFile(table, path, *SystemFileCalls());
+            SaveScheduleFile(table_, path_, *SystemFileCalls());
             return 0;
         } catch (const EInOutError& error) {
             return error.Code();
@@ -228,30 +228,30 @@ private:
 
 TEST_F(SaveInPlace, AFileWithOtherLinksStaysLinkedToThem) {
     WriteFile(Pattern(FileSize, 14));
-    const std::string otherName = (folder / "week.bin").string();
-    fs::create_hard_link(path, otherName);
-    const FileIdentity before = IdentityOf(path);
-    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+    const std::string otherName = (folder_ / "week.bin").string();
+    fs::create_hard_link(path_, otherName);
+    const FileIdentity before = IdentityOf(path_);
+    WriteSlot(table_, 1, 2, NameSlot(1), "Алгебра");
 
-    SaveScheduleFile(table, path, *files);
+    SaveScheduleFile(table_, path_, *files_);
 
     ExpectSavedInPlace(before);
-    EXPECT_EQ(ReadWholeFile(otherName), BytesOf(table));
+    EXPECT_EQ(ReadWholeFile(otherName), BytesOf(table_));
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"data.txt", "week.bin"}));
 }
 
 // A shared folder that its administrator set up: the user may write the file but not the folder.
 TEST_F(SaveInPlace, AWritableFileInAFolderTheUserMayNotWriteIsSaved) {
     WriteFile(Pattern(FileSize, 16));
-    fs::permissions(path, fs::perms::all &
-                              ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(path_, fs::perms::all &
+                               ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
     if (::geteuid() != 0) {
-        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+        fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
     }
-    const FileIdentity before = IdentityOf(path);
-    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+    const FileIdentity before = IdentityOf(path_);
+    WriteSlot(table_, 1, 2, NameSlot(1), "Алгебра");
 
     EXPECT_EQ(SaveAs(::geteuid() == 0 ? Nobody : ::geteuid(), NoGroup, {}), 0);
 
@@ -267,12 +267,12 @@ TEST_F(SaveInPlace, AFileSharedThroughItsGroupKeepsItsOwnerAndGroup) {
     constexpr uid_t Owner = 1;
     constexpr gid_t SharedGroup = 100;
     WriteFile(Pattern(FileSize, 17));
-    ASSERT_EQ(::chown(path.c_str(), Owner, SharedGroup), 0);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                              fs::perms::group_write | fs::perms::others_read);
-    fs::permissions(folder, fs::perms::all);
-    const FileIdentity before = IdentityOf(path);
-    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+    ASSERT_EQ(::chown(path_.c_str(), Owner, SharedGroup), 0);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::group_write | fs::perms::others_read);
+    fs::permissions(folder_, fs::perms::all);
+    const FileIdentity before = IdentityOf(path_);
+    WriteSlot(table_, 1, 2, NameSlot(1), "Алгебра");
 
     EXPECT_EQ(SaveAs(Nobody, NoGroup, {SharedGroup}), 0);
 
@@ -280,12 +280,12 @@ TEST_F(SaveInPlace, AFileSharedThroughItsGroupKeepsItsOwnerAndGroup) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 
     // Root may give the new file the old one's owner, so it is replaced whole.
-    WriteSlot(table, 1, 2, NameSlot(1), "Геометрія");
-    SaveScheduleFile(table, path, *files);
-    EXPECT_EQ(ReadFile(), BytesOf(table));
-    EXPECT_NE(IdentityOf(path).inode, before.inode);
-    EXPECT_EQ(IdentityOf(path).owner, Owner);
-    EXPECT_EQ(IdentityOf(path).group, SharedGroup);
+    WriteSlot(table_, 1, 2, NameSlot(1), "Геометрія");
+    SaveScheduleFile(table_, path_, *files_);
+    EXPECT_EQ(ReadFile(), BytesOf(table_));
+    EXPECT_NE(IdentityOf(path_).Inode, before.Inode);
+    EXPECT_EQ(IdentityOf(path_).Owner, Owner);
+    EXPECT_EQ(IdentityOf(path_).Group, SharedGroup);
 }
 
 // On a share, a file that another computer has open refuses being replaced while it is (EBUSY): the
@@ -295,31 +295,31 @@ TEST_F(SaveInPlace, AFileHeldOnAShareIsTriedAgainForASecond) {
     WriteFile(Pattern(FileSize, 19));
     FailingFileCalls heldTwice(Step::Rename, EBUSY, 2);
     FailingFileCalls heldAlways(Step::Rename, EBUSY);
-    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+    WriteSlot(table_, 1, 2, NameSlot(1), "Алгебра");
 
-    SaveScheduleFile(table, path, heldTwice);
-    EXPECT_EQ(heldTwice.renames, 1);
-    EXPECT_EQ(heldTwice.waited, 100u);
-    EXPECT_EQ(ReadFile(), BytesOf(table));
+    SaveScheduleFile(table_, path_, heldTwice);
+    EXPECT_EQ(heldTwice.Renames, 1);
+    EXPECT_EQ(heldTwice.Waited, 100u);
+    EXPECT_EQ(ReadFile(), BytesOf(table_));
 
-    const FileIdentity before = IdentityOf(path);
-    WriteSlot(table, 1, 2, NameSlot(2), "Фізика");
-    SaveScheduleFile(table, path, heldAlways);
-    EXPECT_EQ(heldAlways.waited, 1000u);
+    const FileIdentity before = IdentityOf(path_);
+    WriteSlot(table_, 1, 2, NameSlot(2), "Фізика");
+    SaveScheduleFile(table_, path_, heldAlways);
+    EXPECT_EQ(heldAlways.Waited, 1000u);
     ExpectSavedInPlace(before);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 }
 
 TEST_F(SaveInPlace, ReportsAFailureAsAReplacementWould) {
     WriteFile(Pattern(FileSize, 18));
-    fs::create_hard_link(path, folder / "week.bin");
+    fs::create_hard_link(path_, folder_ / "week.bin");
 
     for (const auto& [step, errorNumber, code] :
          {std::tuple{Step::Open, EMFILE, 4}, std::tuple{Step::ShortWrite, 0, 101},
           std::tuple{Step::Truncate, EIO, 1117}}) {
         FailingFileCalls files(step, errorNumber);
         try {
-            SaveScheduleFile(table, path, files);
+            SaveScheduleFile(table_, path_, files);
             ADD_FAILURE() << "the save did not fail";
         } catch (const EInOutError& error) {
             EXPECT_EQ(error.Code(), code);

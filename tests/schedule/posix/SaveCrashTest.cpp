@@ -48,7 +48,7 @@ TEST_F(SaveKilled, LeavesOneWholeSavedTableWhateverTheMoment) {
         ASSERT_GE(saver, 0);
         if (saver == 0) {
             ::close(firstSaveDone[0]);
-            SaveForever(path, lastSaved + 1, firstSaveDone[1]);
+            SaveForever(path_, lastSaved_ + 1, firstSaveDone[1]);
         }
         ::close(firstSaveDone[1]);
         char done = 0;
@@ -61,7 +61,7 @@ TEST_F(SaveKilled, LeavesOneWholeSavedTableWhateverTheMoment) {
         int status = 0;
         ASSERT_EQ(::waitpid(saver, &status, 0), saver);
         ASSERT_TRUE(saved && WIFSIGNALED(status)) << "the saver stopped by itself: a save failed";
-        CheckWhatTheKillLeft(lastSaved + 1); // The saver told of its first save.
+        CheckWhatTheKillLeft(lastSaved_ + 1); // The saver told of its first save.
     }
     CheckTheNextSaveClearsUp();
 }

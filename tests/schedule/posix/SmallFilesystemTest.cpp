@@ -27,21 +27,21 @@ protected:
     void SetUp() override {
         ScheduleFolder::SetUp();
         if (!EnterMountNamespaceOfOurOwn() ||
-            ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0) {
+            ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0) {
             SKIP_OR_FAIL("no filesystem of the test's own here: " << std::strerror(errno));
         }
         mounted_ = true;
     }
     void TearDown() override {
         if (mounted_) {
-            ::umount2(folder.c_str(), MNT_DETACH);
+            ::umount2(folder_.c_str(), MNT_DETACH);
         }
         ScheduleFolder::TearDown();
     }
 
     // Takes every block that is left.
     void FillUp() const {
-        const int filler = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const int filler = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         ASSERT_GE(filler, 0);
         const std::vector<char> block(4096, 'x');
         while (::write(filler, block.data(), block.size()) > 0) {
@@ -51,7 +51,7 @@ protected:
     }
 
     void MakeReadOnly() const {
-        ASSERT_EQ(::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        ASSERT_EQ(::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
             << std::strerror(errno);
     }
 
@@ -63,16 +63,16 @@ TEST_F(SmallFilesystem, AFullDiskRefusesTheSaveAndKeepsTheOldFileUntilThereIsRoo
     const std::string old = Pattern(FileSize, 12);
     WriteFile(old);
     FillUp();
-    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+    WriteSlot(table_, 1, 2, NameSlot(1), "Алгебра");
 
     ExpectRefused(101, "Disk full");
 
     EXPECT_EQ(ReadFile(), old);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"data.txt", "filler"}));
 
-    std::filesystem::remove(folder / "filler");
-    SaveScheduleFile(table, path, *files);
-    EXPECT_EQ(ReadFile(), BytesOf(table));
+    std::filesystem::remove(folder_ / "filler");
+    SaveScheduleFile(table_, path_, *files_);
+    EXPECT_EQ(ReadFile(), BytesOf(table_));
 }
 
 TEST_F(SmallFilesystem, AReadOnlyFolderLoadsButRefusesTheSave) {
@@ -80,9 +80,9 @@ TEST_F(SmallFilesystem, AReadOnlyFolderLoadsButRefusesTheSave) {
     WriteFile(old);
     MakeReadOnly();
 
-    ASSERT_TRUE(LoadScheduleFile(table, path, *files));
-    EXPECT_EQ(BytesOf(table), old);
-    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+    ASSERT_TRUE(LoadScheduleFile(table_, path_, *files_));
+    EXPECT_EQ(BytesOf(table_), old);
+    WriteSlot(table_, 1, 2, NameSlot(1), "Алгебра");
 
     ExpectRefused(5, "File access denied");
 

@@ -85,7 +85,7 @@ public:
             return FALSE;
         }
         const BOOL moved = system_->Move(from, to, flags);
-        renames += moved ? 1 : 0;
+        Renames += moved ? 1 : 0;
         return moved;
     }
     BOOL Delete(const wchar_t* path) override { return Fails(Step::Delete) ? FALSE : system_->Delete(path); }
@@ -113,10 +113,10 @@ public:
     BOOL SetBasicInformation(HANDLE file, FILE_BASIC_INFO information) override {
         return Fails(Step::SetBasicInformation) ? FALSE : system_->SetBasicInformation(file, information);
     }
-    void Wait(DWORD milliseconds) override { waited += milliseconds; }
+    void Wait(DWORD milliseconds) override { Waited += milliseconds; }
 
-    int renames = 0;  // Moves that went through.
-    DWORD waited = 0; // Milliseconds of pauses asked for.
+    int Renames = 0;  // Moves that went through.
+    DWORD Waited = 0; // Milliseconds of pauses asked for.
 
 private:
     bool Fails(Step step) {

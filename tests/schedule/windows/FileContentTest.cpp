@@ -39,7 +39,7 @@ private:
 };
 
 TEST_F(RefusedSave, AMissingFolderIsInvalidFilename) {
-    path = Utf8(folder / "gone" / "data.txt");
+    path_ = Utf8(folder_ / "gone" / "data.txt");
     ExpectRefused(3, "Invalid filename"); // ERROR_PATH_NOT_FOUND, as Windows numbers it.
 }
 
@@ -47,7 +47,7 @@ TEST_F(RefusedSave, AFileAnotherProgramKeepsFromWritingIsASharingViolation) {
     const std::string old = Pattern(FileSize, 20);
     WriteFile(old);
     {
-        HeldByAnotherProgram reader(file, FILE_SHARE_READ);
+        HeldByAnotherProgram reader(file_, FILE_SHARE_READ);
         ExpectRefused(32, "I/O error 32");
     }
     EXPECT_EQ(ReadFile(), old);
@@ -57,10 +57,10 @@ TEST_F(RefusedSave, AFileAnotherProgramKeepsFromWritingIsASharingViolation) {
 TEST_F(ScheduleFile, AFileAnotherProgramHasOpenLoads) {
     const std::string content = Pattern(FileSize, 21);
     WriteFile(content);
-    HeldByAnotherProgram reader(file, FILE_SHARE_READ);
+    HeldByAnotherProgram reader(file_, FILE_SHARE_READ);
 
-    EXPECT_TRUE(editor->OpenScheduleFile());
-    EXPECT_EQ(BytesOf(editor->Table()), content);
+    EXPECT_TRUE(editor_->OpenScheduleFile());
+    EXPECT_EQ(BytesOf(editor_->Table()), content);
 }
 
 // Held at start-up by a program that lets nobody else in, the file is not shown; once it has been
@@ -70,15 +70,15 @@ TEST_F(ScheduleFile, AFileHeldWithoutSharingAtStartUpIsKeptForTheNextStart) {
     const std::string week = Pattern(FileSize, 25);
     WriteFile(week);
     {
-        HeldByAnotherProgram holder(file, 0);
-        ExpectRefused(32, "I/O error 32", [&] { editor->OpenScheduleFile(); });
+        HeldByAnotherProgram holder(file_, 0);
+        ExpectRefused(32, "I/O error 32", [&] { editor_->OpenScheduleFile(); });
     }
-    view.editor.Rows[0].NameText = "Алгебра";
-    editor->Save();
-    EXPECT_EQ(view.questions.size(), 1u);
+    view_.Editor.Rows[0].NameText = "Алгебра";
+    editor_->Save();
+    EXPECT_EQ(view_.Questions.size(), 1u);
     EXPECT_EQ(ReadFile(), week);
 
-    ScheduleEditor nextStart(view, *files, path);
+    ScheduleEditor nextStart(view_, *files_, path_);
     EXPECT_TRUE(nextStart.OpenScheduleFile());
     EXPECT_EQ(BytesOf(nextStart.Table()), week);
     nextStart.Save();
@@ -91,34 +91,34 @@ TEST_F(ScheduleFile, AFileHeldForAMomentAtStartUpLoads) {
     WriteFile(week);
     FailingFileCalls heldTwice(Step::Create, ERROR_SHARING_VIOLATION, 2);
 
-    EXPECT_TRUE(LoadScheduleFile(table, path, heldTwice));
+    EXPECT_TRUE(LoadScheduleFile(table_, path_, heldTwice));
 
-    EXPECT_EQ(BytesOf(table), week);
-    EXPECT_EQ(heldTwice.waited, 100u);
+    EXPECT_EQ(BytesOf(table_), week);
+    EXPECT_EQ(heldTwice.Waited, 100u);
 }
 
 // Another program lets the file be written but not deleted, so it cannot be replaced: the save
 // writes over it in place.
 TEST_F(ScheduleFile, AFileThatMayBeWrittenButNotReplacedIsSavedInPlace) {
     WriteFile(Pattern(FileSize, 22));
-    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+    WriteSlot(table_, 1, 2, NameSlot(1), "Алгебра");
     {
-        HeldByAnotherProgram reader(file, FILE_SHARE_READ | FILE_SHARE_WRITE);
-        SaveScheduleFile(table, path, *files);
+        HeldByAnotherProgram reader(file_, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        SaveScheduleFile(table_, path_, *files_);
     }
-    EXPECT_EQ(ReadFile(), BytesOf(table));
+    EXPECT_EQ(ReadFile(), BytesOf(table_));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 }
 
 TEST_F(ScheduleFile, ARefusedReplacementIsSavedInPlace) {
     for (const DWORD refusal : {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}) {
         WriteFile(Pattern(FileSize, 23));
-        WriteSlot(table, 1, 2, NameSlot(1), refusal == ERROR_ACCESS_DENIED ? "Алгебра" : "Геометрія");
+        WriteSlot(table_, 1, 2, NameSlot(1), refusal == ERROR_ACCESS_DENIED ? "Алгебра" : "Геометрія");
         FailingFileCalls refusing(Step::Move, refusal);
 
-        SaveScheduleFile(table, path, refusing);
+        SaveScheduleFile(table_, path_, refusing);
 
-        EXPECT_EQ(ReadFile(), BytesOf(table));
+        EXPECT_EQ(ReadFile(), BytesOf(table_));
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }
 }
@@ -128,20 +128,20 @@ TEST_F(ScheduleFile, ARefusedReplacementIsSavedInPlace) {
 TEST_F(ScheduleFile, ARefusedReplacementIsTriedAgainForASecond) {
     for (const DWORD refusal : {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}) {
         WriteFile(Pattern(FileSize, 28));
-        WriteSlot(table, 1, 2, NameSlot(1), refusal == ERROR_ACCESS_DENIED ? "Алгебра" : "Геометрія");
+        WriteSlot(table_, 1, 2, NameSlot(1), refusal == ERROR_ACCESS_DENIED ? "Алгебра" : "Геометрія");
         FailingFileCalls refusingTwice(Step::Move, refusal, 2);
         FailingFileCalls refusingAlways(Step::Move, refusal);
 
-        SaveScheduleFile(table, path, refusingTwice);
-        EXPECT_EQ(refusingTwice.renames, 1);
-        EXPECT_EQ(refusingTwice.waited, 100u);
-        EXPECT_EQ(ReadFile(), BytesOf(table));
+        SaveScheduleFile(table_, path_, refusingTwice);
+        EXPECT_EQ(refusingTwice.Renames, 1);
+        EXPECT_EQ(refusingTwice.Waited, 100u);
+        EXPECT_EQ(ReadFile(), BytesOf(table_));
 
-        WriteSlot(table, 1, 2, NameSlot(2), "Фізика");
-        SaveScheduleFile(table, path, refusingAlways);
-        EXPECT_EQ(refusingAlways.renames, 0);
-        EXPECT_EQ(refusingAlways.waited, 1000u);
-        EXPECT_EQ(ReadFile(), BytesOf(table));
+        WriteSlot(table_, 1, 2, NameSlot(2), "Фізика");
+        SaveScheduleFile(table_, path_, refusingAlways);
+        EXPECT_EQ(refusingAlways.Renames, 0);
+        EXPECT_EQ(refusingAlways.Waited, 1000u);
+        EXPECT_EQ(ReadFile(), BytesOf(table_));
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }
 }
@@ -150,20 +150,20 @@ TEST_F(ScheduleFile, ARefusedReplacementIsTriedAgainForASecond) {
 // the next backup.
 TEST_F(ScheduleFile, AReplacedFileKeepsItsAttributes) {
     WriteFile(Pattern(FileSize, 29));
-    ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                                       FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
+    ASSERT_TRUE(::SetFileAttributesW(file_.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                                        FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
     // Wine keeps hidden and system but not not-content-indexed; what the file has is what it keeps.
-    const DWORD carried = ::GetFileAttributesW(file.c_str());
+    const DWORD carried = ::GetFileAttributesW(file_.c_str());
     ASSERT_EQ(carried & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
               FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-    WriteSlot(table, 1, 2, NameSlot(1), "Алгебра");
+    WriteSlot(table_, 1, 2, NameSlot(1), "Алгебра");
     FailingFileCalls counting(Step::None, 0);
 
-    SaveScheduleFile(table, path, counting);
+    SaveScheduleFile(table_, path_, counting);
 
-    EXPECT_EQ(counting.renames, 1) << "replaced whole, not written in place";
-    EXPECT_EQ(ReadFile(), BytesOf(table));
-    EXPECT_EQ(::GetFileAttributesW(file.c_str()), carried | FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_EQ(counting.Renames, 1) << "replaced whole, not written in place";
+    EXPECT_EQ(ReadFile(), BytesOf(table_));
+    EXPECT_EQ(::GetFileAttributesW(file_.c_str()), carried | FILE_ATTRIBUTE_ARCHIVE);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 }
 
@@ -179,7 +179,7 @@ public:
 
     HANDLE Create(const wchar_t* path, DWORD access, DWORD sharing, DWORD disposition,
                   DWORD flagsAndAttributes) override {
-        if ((access & refusedRights) != 0) {
+        if ((access & RefusedRights) != 0) {
             ::SetLastError(ERROR_ACCESS_DENIED);
             return INVALID_HANDLE_VALUE;
         }
@@ -193,20 +193,20 @@ public:
     }
     DWORD SetSecurity(HANDLE file, SECURITY_INFORMATION what, PSID owner, PACL dacl) override {
         if ((what & OWNER_SECURITY_INFORMATION) != 0) {
-            ++ownersAskedFor;
+            ++OwnersAskedFor;
             if (ownerRefusal_ != ERROR_SUCCESS) {
                 return ownerRefusal_;
             }
         }
         if ((what & DACL_SECURITY_INFORMATION) != 0) {
-            givenPermissions = RuleOf(dacl, what);
+            GivenPermissions = RuleOf(dacl, what);
         }
         return FailingFileCalls::SetSecurity(file, what & ~PROTECTED_DACL_SECURITY_INFORMATION, owner, dacl);
     }
 
-    std::wstring givenPermissions; // In the string format, "P" marking a protected DACL.
-    int ownersAskedFor = 0;
-    DWORD refusedRights = 0;
+    std::wstring GivenPermissions; // In the string format, "P" marking a protected DACL.
+    int OwnersAskedFor = 0;
+    DWORD RefusedRights = 0;
 
 private:
     static std::wstring RuleOf(PACL dacl, SECURITY_INFORMATION what) {
@@ -232,8 +232,8 @@ private:
 // DACL protected from inheriting is given whole and protected.
 TEST_F(ScheduleFile, AReplacedFileKeepsItsOwnPermissions) {
     const struct {
-        const wchar_t* rule;
-        const wchar_t* given;
+        const wchar_t* Rule;
+        const wchar_t* Given;
     } cases[] = {
         {L"D:AI(A;;FA;;;SY)(D;;FW;;;BG)(A;ID;FR;;;WD)", L"D:(A;;FA;;;SY)(D;;FW;;;BG)"},
         {L"D:PAI(A;;FA;;;SY)(A;;FR;;;BU)", L"D:P(A;;FA;;;SY)(A;;FR;;;BU)"},
@@ -242,11 +242,11 @@ TEST_F(ScheduleFile, AReplacedFileKeepsItsOwnPermissions) {
         WriteFile(Pattern(FileSize, 31));
         FileOfSecurity files(rule);
 
-        SaveScheduleFile(table, path, files);
+        SaveScheduleFile(table_, path_, files);
 
-        EXPECT_EQ(files.givenPermissions, given);
-        EXPECT_EQ(files.renames, 1);
-        EXPECT_EQ(ReadFile(), BytesOf(table));
+        EXPECT_EQ(files.GivenPermissions, given);
+        EXPECT_EQ(files.Renames, 1);
+        EXPECT_EQ(ReadFile(), BytesOf(table_));
     }
 }
 
@@ -255,15 +255,15 @@ TEST_F(ScheduleFile, AReplacedFileKeepsItsOwnPermissions) {
 TEST_F(ScheduleFile, AFileWhoseOwnerCannotBeGivenIsReplacedWhole) {
     for (const DWORD refusal : {ERROR_INVALID_OWNER, ERROR_ACCESS_DENIED}) {
         WriteFile(Pattern(FileSize, 32));
-        WriteSlot(table, 1, 2, NameSlot(4), refusal == ERROR_INVALID_OWNER ? "Історія" : "Географія");
+        WriteSlot(table_, 1, 2, NameSlot(4), refusal == ERROR_INVALID_OWNER ? "Історія" : "Географія");
         FileOfSecurity files(L"O:S-1-5-21-1-2-3-1001D:PAI(A;;FA;;;S-1-5-21-1-2-3-1001)(A;;FR;;;BU)", refusal);
 
-        SaveScheduleFile(table, path, files);
+        SaveScheduleFile(table_, path_, files);
 
-        EXPECT_EQ(files.ownersAskedFor, 1);
-        EXPECT_EQ(files.givenPermissions, L"D:P(A;;FA;;;S-1-5-21-1-2-3-1001)(A;;FR;;;BU)");
-        EXPECT_EQ(files.renames, 1) << "replaced whole, not written in place";
-        EXPECT_EQ(ReadFile(), BytesOf(table));
+        EXPECT_EQ(files.OwnersAskedFor, 1);
+        EXPECT_EQ(files.GivenPermissions, L"D:P(A;;FA;;;S-1-5-21-1-2-3-1001)(A;;FR;;;BU)");
+        EXPECT_EQ(files.Renames, 1) << "replaced whole, not written in place";
+        EXPECT_EQ(ReadFile(), BytesOf(table_));
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }
 }
@@ -273,23 +273,23 @@ TEST_F(ScheduleFile, AFileWhoseOwnerCannotBeGivenIsReplacedWhole) {
 // owns it; one with entries of its own cannot be given them, and is written in place.
 TEST_F(ScheduleFile, SecurityRightsAreAskedForOnlyWhereTheFileHasItsOwn) {
     const struct {
-        const wchar_t* rule;
-        int renames;
+        const wchar_t* Rule;
+        int Renames;
     } cases[] = {
         {L"O:S-1-5-21-1-2-3-1001D:AI(A;ID;FA;;;SY)(A;ID;0x1301bf;;;BU)", 1},
         {L"O:S-1-5-21-1-2-3-1001D:AI(A;;FR;;;BG)(A;ID;FA;;;SY)", 0},
     };
     for (const auto& [rule, renames] : cases) {
         WriteFile(Pattern(FileSize, 33));
-        WriteSlot(table, 1, 2, NameSlot(5), renames == 1 ? "Музика" : "Праця");
+        WriteSlot(table_, 1, 2, NameSlot(5), renames == 1 ? "Музика" : "Праця");
         FileOfSecurity share(rule);
-        share.refusedRights = WRITE_DAC | WRITE_OWNER;
+        share.RefusedRights = WRITE_DAC | WRITE_OWNER;
 
-        SaveScheduleFile(table, path, share);
+        SaveScheduleFile(table_, path_, share);
 
-        EXPECT_EQ(share.renames, renames);
-        EXPECT_EQ(share.givenPermissions, L"");
-        EXPECT_EQ(ReadFile(), BytesOf(table));
+        EXPECT_EQ(share.Renames, renames);
+        EXPECT_EQ(share.GivenPermissions, L"");
+        EXPECT_EQ(ReadFile(), BytesOf(table_));
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }
 }
@@ -298,15 +298,15 @@ TEST_F(ScheduleFile, SecurityRightsAreAskedForOnlyWhereTheFileHasItsOwn) {
 // it writes anything, and writes in place at once rather than wait for a hold that is not there.
 TEST_F(ScheduleFile, AFileTheRightsKeepFromDeletionIsSavedInPlaceAtOnce) {
     WriteFile(Pattern(FileSize, 34));
-    WriteSlot(table, 1, 2, NameSlot(6), "Мистецтво");
+    WriteSlot(table_, 1, 2, NameSlot(6), "Мистецтво");
     FileOfSecurity folderWithoutDeletion(L"D:AI(A;ID;0x1201bf;;;WD)");
-    folderWithoutDeletion.refusedRights = DELETE;
+    folderWithoutDeletion.RefusedRights = DELETE;
 
-    SaveScheduleFile(table, path, folderWithoutDeletion);
+    SaveScheduleFile(table_, path_, folderWithoutDeletion);
 
-    EXPECT_EQ(folderWithoutDeletion.renames, 0);
-    EXPECT_EQ(folderWithoutDeletion.waited, 0u);
-    EXPECT_EQ(ReadFile(), BytesOf(table));
+    EXPECT_EQ(folderWithoutDeletion.Renames, 0);
+    EXPECT_EQ(folderWithoutDeletion.Waited, 0u);
+    EXPECT_EQ(ReadFile(), BytesOf(table_));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
 }
 
@@ -315,13 +315,13 @@ TEST_F(ScheduleFile, AFileTheRightsKeepFromDeletionIsSavedInPlaceAtOnce) {
 TEST_F(ScheduleFile, AFileWhoseSecurityCannotBeCarriedOverIsSavedInPlace) {
     for (const Step step : {Step::NamedSecurity, Step::SetSecurity, Step::SetBasicInformation}) {
         WriteFile(Pattern(FileSize, 30));
-        WriteSlot(table, 1, 2, NameSlot(3), step == Step::SetSecurity ? "Хімія" : "Біологія");
+        WriteSlot(table_, 1, 2, NameSlot(3), step == Step::SetSecurity ? "Хімія" : "Біологія");
         FailingFileCalls refusing(step, ERROR_ACCESS_DENIED);
 
-        SaveScheduleFile(table, path, refusing);
+        SaveScheduleFile(table_, path_, refusing);
 
-        EXPECT_EQ(refusing.renames, 0);
-        EXPECT_EQ(ReadFile(), BytesOf(table));
+        EXPECT_EQ(refusing.Renames, 0);
+        EXPECT_EQ(ReadFile(), BytesOf(table_));
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.txt"});
     }
 }

@@ -47,13 +47,13 @@ public:
 
     DWORD SetSecurity(HANDLE file, SECURITY_INFORMATION what, PSID owner, PACL dacl) override {
         if ((what & OWNER_SECURITY_INFORMATION) != 0) {
-            ++ownersRefused;
+            ++OwnersRefused;
             return ERROR_INVALID_OWNER;
         }
         return FailingFileCalls::SetSecurity(file, what, owner, dacl);
     }
 
-    int ownersRefused = 0;
+    int OwnersRefused = 0;
 };
 
 } // namespace urokolad::testing

@@ -66,8 +66,8 @@ TEST_P(SaveKilledAs, LeavesOneWholeSavedTableWhateverTheMoment) {
     ASSERT_NE(started, nullptr);
 
     for (int kill = 0; kill < Kills && !HasFailure(); ++kill) {
-        std::wstring commandLine = L"\"" + SaverProgram() + L"\" \"" + file.wstring() + L"\" " +
-                                   std::to_wstring(lastSaved + 1) + L" " + eventName + GetParam();
+        std::wstring commandLine = L"\"" + SaverProgram() + L"\" \"" + file_.wstring() + L"\" " +
+                                   std::to_wstring(lastSaved_ + 1) + L" " + eventName + GetParam();
         PROCESS_INFORMATION saver{};
         ASSERT_TRUE(StartSaver(commandLine, saver)) << "the saver did not start: error " << ::GetLastError();
         const HANDLE waitedFor[] = {started, saver.hProcess};
@@ -81,7 +81,7 @@ TEST_P(SaveKilledAs, LeavesOneWholeSavedTableWhateverTheMoment) {
         ::CloseHandle(saver.hThread);
         ::CloseHandle(saver.hProcess);
         ASSERT_EQ(exitCode, 9u) << "the saver stopped by itself: a save failed or was written in place";
-        CheckWhatTheKillLeft(lastSaved + 1); // The saver signalled after its first save.
+        CheckWhatTheKillLeft(lastSaved_ + 1); // The saver signalled after its first save.
     }
     ::CloseHandle(started);
     CheckTheNextSaveClearsUp();

@@ -28,13 +28,13 @@ int wmain(int argc, wchar_t** argv) {
         argc == 5 ? std::make_unique<OwnedByAnotherAccount>()
                   : std::make_unique<FailingFileCalls>(FailingFileCalls::Step::None, 0);
     for (std::uint32_t number = first;; ++number) {
-        const int renames = files->renames;
+        const int renames = files->Renames;
         try {
             urokolad::SaveScheduleFile(NumberedTable(number), {path.begin(), path.end()}, *files);
         } catch (...) {
             return 1;
         }
-        if (files->renames != renames + 1) {
+        if (files->Renames != renames + 1) {
             return 3;
         }
         if (number == first) {

@@ -53,12 +53,12 @@ const QString ClockOnInhibitor = QStringLiteral("sleep:idle|Уроколад|Г�
 
 // A session service mocked by python3-dbusmock, whose Inhibit gives the cookie.
 struct MockedSessionService {
-    QString service;
-    QString path;
-    QString interface;
-    QString inhibitSignature;
-    QString uninhibit;
-    uint cookie;
+    QString Service;
+    QString Path;
+    QString Interface;
+    QString InhibitSignature;
+    QString Uninhibit;
+    uint Cookie;
 };
 
 const MockedSessionService PowerManagement{QStringLiteral("org.freedesktop.PowerManagement"),
@@ -75,7 +75,7 @@ const MockedSessionService GnomeSession{QStringLiteral("org.gnome.SessionManager
                                         42};
 
 QDBusMessage MockCall(const MockedSessionService& mocked, const QString& method) {
-    return QDBusMessage::createMethodCall(mocked.service, mocked.path,
+    return QDBusMessage::createMethodCall(mocked.Service, mocked.Path,
                                           QStringLiteral("org.freedesktop.DBus.Mock"), method);
 }
 
@@ -149,16 +149,16 @@ QByteArray SleepInhibitorTest::StartBus(QProcess& bus) {
 }
 
 void SleepInhibitorTest::StartMock(QProcess& mock, const MockedSessionService& mocked) {
-    mock.start(DebianPython, {QStringLiteral("-m"), QStringLiteral("dbusmock"), mocked.service, mocked.path,
-                              mocked.interface});
-    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(mocked.service),
+    mock.start(DebianPython, {QStringLiteral("-m"), QStringLiteral("dbusmock"), mocked.Service, mocked.Path,
+                              mocked.Interface});
+    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(mocked.Service),
                              20000);
     QDBusMessage inhibit = MockCall(mocked, QStringLiteral("AddMethod"));
-    inhibit << QString() << QStringLiteral("Inhibit") << mocked.inhibitSignature << QStringLiteral("u")
-            << QStringLiteral("ret = %1").arg(mocked.cookie);
+    inhibit << QString() << QStringLiteral("Inhibit") << mocked.InhibitSignature << QStringLiteral("u")
+            << QStringLiteral("ret = %1").arg(mocked.Cookie);
     QCOMPARE(QDBusConnection::sessionBus().call(inhibit).type(), QDBusMessage::ReplyMessage);
     QDBusMessage uninhibit = MockCall(mocked, QStringLiteral("AddMethod"));
-    uninhibit << QString() << mocked.uninhibit << QStringLiteral("u") << QString() << QString();
+    uninhibit << QString() << mocked.Uninhibit << QStringLiteral("u") << QString() << QString();
     QCOMPARE(QDBusConnection::sessionBus().call(uninhibit).type(), QDBusMessage::ReplyMessage);
 }
 
