@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
 
     std::atomic<bool> stop = false;
     int letGo = 0;
-    std::thread holder(HoldPipe, urokolad::NamesFor(name, *urokolad::ThisProcessOwner()).pipe,
+    std::thread holder(HoldPipe, urokolad::NamesFor(name, *urokolad::ThisProcessOwner()).Pipe,
                        std::cref(stop), std::ref(letGo));
 
     std::vector<qint64> intervals;

@@ -107,26 +107,26 @@ std::variant<StartOptions, CommandLineAnswer> ParseCommandLine(const QStringList
         return CommandLineAnswer{Version, 0};
     }
     StartOptions options;
-    options.clockOn = parser.isSet(clockOn);
+    options.ClockOn = parser.isSet(clockOn);
     if (parser.isSet(scheduleType)) {
-        options.scheduleType = WholeNumberWithin(parser.value(scheduleType), 1, 3);
-        if (!options.scheduleType) {
+        options.ScheduleType = WholeNumberWithin(parser.value(scheduleType), 1, 3);
+        if (!options.ScheduleType) {
             return Wrong(QStringLiteral("тип розкладу має бути від 1 до 3, а не «%1»")
                              .arg(parser.value(scheduleType)));
         }
     }
     if (parser.isSet(bellOffset)) {
-        options.bellOffset = WholeNumberWithin(parser.value(bellOffset), -MostBellOffset, MostBellOffset);
-        if (!options.bellOffset) {
+        options.BellOffset = WholeNumberWithin(parser.value(bellOffset), -MostBellOffset, MostBellOffset);
+        if (!options.BellOffset) {
             return Wrong(QStringLiteral("зсув дзвінка має бути цілим числом секунд від -%1 до %1, а не «%2»")
                              .arg(MostBellOffset)
                              .arg(parser.value(bellOffset)));
         }
     }
     if (parser.isSet(folder)) {
-        options.folder = parser.value(folder);
-        if (!QFileInfo(options.folder).isDir()) {
-            return Wrong(QStringLiteral("теки «%1» немає").arg(options.folder));
+        options.Folder = parser.value(folder);
+        if (!QFileInfo(options.Folder).isDir()) {
+            return Wrong(QStringLiteral("теки «%1» немає").arg(options.Folder));
         }
     }
     return options;
@@ -134,17 +134,17 @@ std::variant<StartOptions, CommandLineAnswer> ParseCommandLine(const QStringList
 
 QStringList CommandLineWords(const StartOptions& options) {
     QStringList words;
-    if (options.scheduleType) {
-        words << QStringLiteral("--schedule-type") << QString::number(*options.scheduleType);
+    if (options.ScheduleType) {
+        words << QStringLiteral("--schedule-type") << QString::number(*options.ScheduleType);
     }
-    if (options.clockOn) {
+    if (options.ClockOn) {
         words << QStringLiteral("--clock-on");
     }
-    if (options.bellOffset) {
-        words << QStringLiteral("--bell-offset") << QString::number(*options.bellOffset);
+    if (options.BellOffset) {
+        words << QStringLiteral("--bell-offset") << QString::number(*options.BellOffset);
     }
-    if (!options.folder.isEmpty()) {
-        words << QStringLiteral("--folder") << options.folder;
+    if (!options.Folder.isEmpty()) {
+        words << QStringLiteral("--folder") << options.Folder;
     }
     return words;
 }

@@ -13,22 +13,22 @@
 namespace urokolad {
 
 struct StartOptions {
-    std::optional<int> scheduleType; // 1 to 3: the schedule-type switch, without its sound.
-    bool clockOn = false;            // The clock switched on, after the schedule type.
+    std::optional<int> ScheduleType; // 1 to 3: the schedule-type switch, without its sound.
+    bool ClockOn = false;            // The clock switched on, after the schedule type.
     // The folder to run in, whose data.txt is the schedule, where it is not the working folder;
     // one that exists, as given. Empty for none.
-    QString folder{};
+    QString Folder{};
     // Seconds, -3600 to 3600, that the clock's time runs ahead of the computer's (behind where
     // negative), so that it agrees with the school's bell.
-    std::optional<int> bellOffset{};
+    std::optional<int> BellOffset{};
 
     friend bool operator==(const StartOptions&, const StartOptions&) = default;
 };
 
 // A command line that asks for no start: the text to show, and the program's exit status.
 struct CommandLineAnswer {
-    QString text;
-    int exitStatus; // 0 for the help and the version, 2 for a wrong command line.
+    QString Text;
+    int ExitStatus; // 0 for the help and the version, 2 for a wrong command line.
 
     friend bool operator==(const CommandLineAnswer&, const CommandLineAnswer&) = default;
 };

@@ -59,26 +59,26 @@ Program::Program(QApplication& application, ScheduleLocation schedule)
     : schedule_(std::move(schedule)), settings_(application, toolkitTranslation_), files_(SystemFileCalls()),
       sounds_(SystemSoundPlayer(BundledSoundsFolders(), [] { QApplication::beep(); })),
       sleep_(SystemSleepInhibitor()), restart_(SystemRestartRegistration()),
-      mainWindow_({boxes_, *sounds_, *sleep_, clock_, *files_, schedule_.file}),
-      scheduleWatch_(FromUtf8(schedule_.file), ScheduleCheckPeriods,
-                     [this] { return lookAtScheduleFile(); }) {
-    registerRestart();
-    mainWindow_.setRunChangedHandler([this] { registerRestart(); });
+      mainWindow_({boxes_, *sounds_, *sleep_, clock_, *files_, schedule_.File}),
+      scheduleWatch_(FromUtf8(schedule_.File), ScheduleCheckPeriods,
+                     [this] { return HandScheduleFileToWindow(); }) {
+    RegisterRestart();
+    mainWindow_.setRunChangedHandler([this] { RegisterRestart(); });
 }
 
 QStringList RestartArguments(const WindowRun& run, const QString& folder) {
-    return CommandLineWords({run.scheduleType, run.clockOn, QDir::toNativeSeparators(folder),
-                             run.bellOffset != 0 ? std::optional(run.bellOffset) : std::nullopt});
+    return CommandLineWords({run.ScheduleType, run.ClockOn, QDir::toNativeSeparators(folder),
+                             run.BellOffset != 0 ? std::optional(run.BellOffset) : std::nullopt});
 }
 
-void Program::registerRestart() {
-    restart_->StartAgainWith(RestartArguments(mainWindow_.run(), schedule_.folder));
+void Program::RegisterRestart() {
+    restart_->StartAgainWith(RestartArguments(mainWindow_.run(), schedule_.Folder));
 }
 
 // The file calls are the system's own, which hold nothing between calls, so the watch's thread
 // and the window's may both make them.
-bool Program::lookAtScheduleFile() {
-    std::optional<ScheduleFileContent> present = LookAtScheduleFile(schedule_.file, *files_);
+bool Program::HandScheduleFileToWindow() {
+    std::optional<ScheduleFileContent> present = LookAtScheduleFile(schedule_.File, *files_);
     if (!present) {
         return false;
     }

@@ -46,10 +46,10 @@ public:
 
 private:
     // On the watch's thread: reads the file and hands it to the window's thread.
-    bool lookAtScheduleFile();
+    bool HandScheduleFileToWindow();
     // The arguments that bring this copy back as it runs now: its folder, schedule type, clock and
     // bell offset.
-    void registerRestart();
+    void RegisterRestart();
 
     struct ApplicationSettings {
         ApplicationSettings(QApplication& application, QTranslator& toolkitTranslation);

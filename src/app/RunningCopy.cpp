@@ -24,7 +24,7 @@ QString CopyName(const QString& scheduleFilePath) {
 // The folder stays out: the running copy already runs in it, which is how the later start found it.
 QByteArray OptionsMessage(const StartOptions& options) {
     StartOptions carried = options;
-    carried.folder.clear();
+    carried.Folder.clear();
     return CommandLineWords(carried).join(QLatin1Char(' ')).toUtf8() + '\n';
 }
 

@@ -12,7 +12,7 @@ namespace urokolad {
 ScheduleLocation ScheduleOfWorkingFolder() { return {QDir::currentPath(), ScheduleFileName}; }
 
 QString FullPath(const ScheduleLocation& schedule) {
-    return QDir(schedule.folder).filePath(FromUtf8(schedule.file));
+    return QDir(schedule.Folder).filePath(FromUtf8(schedule.File));
 }
 
 } // namespace urokolad

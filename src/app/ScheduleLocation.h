@@ -12,12 +12,12 @@ namespace urokolad {
 
 struct ScheduleLocation {
     // The folder the program runs in, by its full path: the restart starts the program in it again.
-    QString folder;
+    QString Folder;
     // The file as the file calls, the editor and the watch are given it: its name alone, relative to
     // the folder, which stays the working folder while the program runs. They reach it through the
     // working folder as they always have, so that the save's temporary files, and the kind of folder
     // that the watch's period follows, come out of the same name on either system.
-    std::string file;
+    std::string File;
 };
 
 // The schedule of the working folder, as it is now.

@@ -30,13 +30,13 @@ void StartOptionsInbox::carryOutWaiting() {
         return;
     }
     for (const StartOptions& options : std::exchange(waiting_, {})) {
-        if (options.bellOffset) {
-            window_->setBellOffset(*options.bellOffset);
+        if (options.BellOffset) {
+            window_->setBellOffset(*options.BellOffset);
         }
-        if (options.scheduleType) {
-            window_->chooseScheduleType(*options.scheduleType);
+        if (options.ScheduleType) {
+            window_->chooseScheduleType(*options.ScheduleType);
         }
-        if (options.clockOn) {
+        if (options.ClockOn) {
             window_->switchClockOnIfOff();
         }
     }

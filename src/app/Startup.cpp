@@ -33,14 +33,14 @@ int RunProgram(QApplication& application, const std::function<void(QWidget&)>& w
     const auto parsed = ParseCommandLine(QCoreApplication::arguments());
     if (const auto* answer = std::get_if<CommandLineAnswer>(&parsed)) {
         ShowCommandLineAnswer(*answer);
-        return answer->exitStatus;
+        return answer->ExitStatus;
     }
     const auto& options = std::get<StartOptions>(parsed);
     // Before anything reads the schedule file or claims the copy for it.
-    if (!options.folder.isEmpty() && !QDir::setCurrent(options.folder)) {
-        const CommandLineAnswer cannotEnter = FolderNotEntered(options.folder);
+    if (!options.Folder.isEmpty() && !QDir::setCurrent(options.Folder)) {
+        const CommandLineAnswer cannotEnter = FolderNotEntered(options.Folder);
         ShowCommandLineAnswer(cannotEnter);
-        return cannotEnter.exitStatus;
+        return cannotEnter.ExitStatus;
     }
     const ScheduleLocation schedule = ScheduleOfWorkingFolder();
     // Options that a later start hands over while the start-up runs wait in the inbox for the window.
@@ -50,14 +50,14 @@ int RunProgram(QApplication& application, const std::function<void(QWidget&)>& w
     if (const auto* laterStart = std::get_if<LaterStart>(&claim)) {
         if (*laterStart == LaterStart::NoAnswer) {
             ShowCommandLineAnswer(NoAnswerFromRunningCopy);
-            return NoAnswerFromRunningCopy.exitStatus;
+            return NoAnswerFromRunningCopy.ExitStatus;
         }
         return 0;
     }
     const auto runningCopy = std::move(std::get<std::unique_ptr<RunningCopy>>(claim));
     Program program(application, schedule);
     MainWindow& window = program.Window();
-    window.startUp({options.scheduleType.value_or(1), options.clockOn, options.bellOffset.value_or(0)});
+    window.startUp({options.ScheduleType.value_or(1), options.ClockOn, options.BellOffset.value_or(0)});
     inbox.deliverTo(window);
     if (windowMade) {
         windowMade(window);

@@ -97,8 +97,8 @@ DayEditor::DayEditor(QWidget* surface) : QFrame(surface) {
 TDaySheet DayEditor::daySheet() const {
     TDaySheet sheet;
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        sheet.Rows[row] = {ToUtf8(rows_[row].start->text()), ToUtf8(rows_[row].end->text()),
-                           ToUtf8(rows_[row].name->text())};
+        sheet.Rows[row] = {ToUtf8(rows_[row].Start->text()), ToUtf8(rows_[row].End->text()),
+                           ToUtf8(rows_[row].Name->text())};
     }
     return sheet;
 }
@@ -109,9 +109,9 @@ void DayEditor::showDaySheet(const TDaySheet& sheet) {
         field->setCursorPosition(0);
     };
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        show(rows_[row].start, sheet.Rows[row].StartText);
-        show(rows_[row].end, sheet.Rows[row].EndText);
-        show(rows_[row].name, sheet.Rows[row].NameText);
+        show(rows_[row].Start, sheet.Rows[row].StartText);
+        show(rows_[row].End, sheet.Rows[row].EndText);
+        show(rows_[row].Name, sheet.Rows[row].NameText);
     }
 }
 
@@ -119,7 +119,7 @@ void DayEditor::showDayName(const QString& dayName) { dayNameLabel_->setCaption(
 
 void DayEditor::setEditedHandler(const std::function<void()>& handler) {
     for (const Row& row : rows_) {
-        for (TextField* field : {row.start, row.end, row.name}) {
+        for (TextField* field : {row.Start, row.End, row.Name}) {
             connect(field, &QLineEdit::textEdited, this, handler);
         }
     }

@@ -31,13 +31,13 @@ public:
     void showDayName(const QString& dayName);
     // Runs when the user has changed a field's text, by typing, pasting or undoing.
     void setEditedHandler(const std::function<void()>& handler);
-    TextField* firstField() const { return rows_.front().start; }
+    TextField* firstField() const { return rows_.front().Start; }
 
 private:
     struct Row {
-        TextField* start;
-        TextField* end;
-        TextField* name;
+        TextField* Start;
+        TextField* End;
+        TextField* Name;
     };
 
     std::array<Row, LessonRowCount> rows_{};

@@ -38,7 +38,7 @@ void LessonClock::switchOn() {
         timer_->start(pacer_.Start(MillisecondsSinceMidnight(bellTime().TimeOfDay)));
     }
     dateLook_->stop(); // The ticks look at the date now.
-    services_.sleep.KeepAwake();
+    services_.Sleep.KeepAwake();
     view_.ShowClockOn(true);
 }
 
@@ -48,7 +48,7 @@ void LessonClock::switchOff() {
     timer_->stop();
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     dateLook_->start();
-    services_.sleep.AllowSleep();
+    services_.Sleep.AllowSleep();
     ClearLessonDisplay(display_);
     view_.ShowClock(display_);
     view_.ShowClockOn(false);
@@ -56,7 +56,7 @@ void LessonClock::switchOff() {
 
 void LessonClock::setScalesFromShownDay() {
     const auto showScales = qScopeGuard([this] { view_.ShowBarScales(scales_); });
-    SetBarScales(shownDay_.shownDay(), scales_);
+    SetBarScales(shownDay_.ShownDay(), scales_);
 }
 
 void LessonClock::startNewDay() {
@@ -70,7 +70,7 @@ void LessonClock::showLessonText(std::string_view lessonText) {
     view_.ShowClock(display_);
 }
 
-void LessonClock::playWarning() { services_.sounds.Play(WarningSoundName); }
+void LessonClock::playWarning() { services_.Sounds.Play(WarningSoundName); }
 
 // The wall clock is read once, for the pace, the date and the tick alike. A tick that reaches a
 // stopped timer (the tests give ticks so) must not start it again. Whatever the tick wrote before a
@@ -84,16 +84,16 @@ void LessonClock::tick() {
     if (!pace.Runs) {
         return;
     }
-    shownDay_.followDate(now.Date);
+    shownDay_.FollowDate(now.Date);
     const auto showWritten = qScopeGuard([this] { view_.ShowClock(display_); });
     if (!IsSchoolDay(now.Date)) {
         EvaluateDayOff(warningGiven_, display_);
         return;
     }
-    EvaluateTick(shownDay_.shownDay(), now.TimeOfDay, scales_.LessonScale, warningGiven_, display_,
+    EvaluateTick(shownDay_.ShownDay(), now.TimeOfDay, scales_.LessonScale, warningGiven_, display_,
                  [this] { playWarning(); });
 }
 
-void LessonClock::lookAtDate() { shownDay_.followDate(bellTime().Date); }
+void LessonClock::lookAtDate() { shownDay_.FollowDate(bellTime().Date); }
 
 } // namespace urokolad

@@ -53,16 +53,16 @@ public:
 
 // What the clock needs from the computer.
 struct ClockServices {
-    SoundPlayer& sounds;
-    SleepInhibitor& sleep;
-    const WallClock& clock;
+    SoundPlayer& Sounds;
+    SleepInhibitor& Sleep;
+    const WallClock& Clock;
 };
 
 // What the clock asks of the window: the shown day, read afresh at every tick and whenever the scales
 // are set; and what it does with the bell's date, handed over at every tick and every look.
 struct ShownDayLink {
-    std::function<TDaySheet()> shownDay;
-    std::function<void(std::chrono::sys_days)> followDate;
+    std::function<TDaySheet()> ShownDay;
+    std::function<void(std::chrono::sys_days)> FollowDate;
 };
 
 class LessonClock : public QObject {
@@ -89,7 +89,7 @@ public:
     void playWarning();
 
     // The wall clock moved by the bell offset: the time the clock shows and rings by.
-    LocalTime bellTime() const { return ShiftedBy(services_.clock.Now(), bellOffset_); }
+    LocalTime bellTime() const { return ShiftedBy(services_.Clock.Now(), bellOffset_); }
     std::chrono::seconds bellOffset() const { return bellOffset_; }
     void setBellOffset(std::chrono::seconds offset) { bellOffset_ = offset; }
 

@@ -29,10 +29,10 @@ QString Caption(int scheduleType) { return QStringLiteral("Уроколад, %1"
 } // namespace
 
 MainWindow::MainWindow(WindowServices services)
-    : services_(std::move(services)), failures_(services_.boxes),
-      editor_(*this, services_.files, services_.scheduleFilePath), surface_(createSurface()),
+    : services_(std::move(services)), failures_(services_.Boxes),
+      editor_(*this, services_.Files, services_.ScheduleFilePath), surface_(createSurface()),
       clockFace_(surface_), dayEditor_(new DayEditor(surface_)),
-      clock_(new LessonClock(this, {services_.sounds, services_.sleep, services_.clock}, clockFace_,
+      clock_(new LessonClock(this, {services_.Sounds, services_.Sleep, services_.Clock}, clockFace_,
                              failures_,
                              {[this] { return dayEditor_->daySheet(); },
                               [this](std::chrono::sys_days date) { followDate(date); }})),
@@ -116,7 +116,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::startUp(const WindowRun& run) {
-    clock_->setBellOffset(std::chrono::seconds(run.bellOffset));
+    clock_->setBellOffset(std::chrono::seconds(run.BellOffset));
     failures_.Run([this, &run] { start(run); });
     tellRunChanged();
 }
@@ -124,10 +124,10 @@ void MainWindow::startUp(const WindowRun& run) {
 void MainWindow::start(const WindowRun& run) {
     clockFace_.SetBarColours();
     followedDate_ = clock_->bellTime().Date;
-    editor_.ShowStartDay(WeekdayNumber(followedDate_), run.scheduleType);
-    setWindowTitle(Caption(run.scheduleType));
+    editor_.ShowStartDay(WeekdayNumber(followedDate_), run.ScheduleType);
+    setWindowTitle(Caption(run.ScheduleType));
     clock_->armWarning();
-    if (run.clockOn) {
+    if (run.ClockOn) {
         switchClockOn();
     }
     if (editor_.OpenScheduleFile()) {
@@ -179,7 +179,7 @@ void MainWindow::switchScheduleType(int scheduleType) {
         clock_->setScalesFromShownDay();
     }
     setWindowTitle(Caption(scheduleType));
-    services_.sounds.Play(ScheduleTypeSoundName);
+    services_.Sounds.Play(ScheduleTypeSoundName);
 }
 
 // A clock switched on later then rings by the type it shows, as start-up's would.
@@ -242,9 +242,9 @@ void MainWindow::ShowDayName(std::string_view dayName) { dayEditor_->showDayName
 void MainWindow::ShowLessonText(std::string_view lessonText) { clock_->showLessonText(lessonText); }
 
 void MainWindow::ShowInformation(std::string_view message) {
-    services_.boxes.ShowInformation(FromUtf8(message));
+    services_.Boxes.ShowInformation(FromUtf8(message));
 }
 
-bool MainWindow::Ask(std::string_view question) { return services_.boxes.Ask(FromUtf8(question)); }
+bool MainWindow::Ask(std::string_view question) { return services_.Boxes.Ask(FromUtf8(question)); }
 
 } // namespace urokolad

@@ -42,20 +42,20 @@ namespace urokolad {
 // What the window needs from outside: the boxes, the sounds, the computer kept awake, the clock,
 // the file calls, and where the schedule file lies.
 struct WindowServices {
-    MessageBoxes& boxes;
-    SoundPlayer& sounds;
-    SleepInhibitor& sleep;
-    const WallClock& clock;
-    FileCalls& files;
-    std::string scheduleFilePath;
+    MessageBoxes& Boxes;
+    SoundPlayer& Sounds;
+    SleepInhibitor& Sleep;
+    const WallClock& Clock;
+    FileCalls& Files;
+    std::string ScheduleFilePath;
 };
 
 // What a start needs to bring the window back as it runs: the schedule type, the clock and the bell
 // offset.
 struct WindowRun {
-    int scheduleType = 1;
-    bool clockOn = false;
-    int bellOffset = 0; // Seconds: the bell's time less the computer's.
+    int ScheduleType = 1;
+    bool ClockOn = false;
+    int BellOffset = 0; // Seconds: the bell's time less the computer's.
 };
 
 class MainWindow : public QMainWindow, private ScheduleView {

@@ -23,13 +23,13 @@ void CreateButton(QWidget* panel, const char* name, int left, const QString& pic
 void CreatePictureButtons(QWidget* panel, const PictureButtonCommands& commands) {
     CreateButton(panel, "img2", 17, QStringLiteral(":/pictures/previous.jpg"),
                  QStringLiteral("На початок тижня"), QKeySequence(QStringLiteral("Ctrl+PgUp")),
-                 commands.previousDay);
+                 commands.PreviousDay);
     CreateButton(panel, "img1", 113, QStringLiteral(":/pictures/next.jpg"), QStringLiteral("На кінець тижня"),
-                 QKeySequence(QStringLiteral("Ctrl+PgDown")), commands.nextDay);
+                 QKeySequence(QStringLiteral("Ctrl+PgDown")), commands.NextDay);
     CreateButton(panel, "img3", 201, QStringLiteral(":/pictures/save.jpg"), QStringLiteral("Зберегти данні"),
-                 QKeySequence(QStringLiteral("Ctrl+S")), commands.save);
+                 QKeySequence(QStringLiteral("Ctrl+S")), commands.Save);
     CreateButton(panel, "img4", 289, QStringLiteral(":/pictures/copy.jpg"), QStringLiteral("Скопіювати час"),
-                 QKeySequence(QStringLiteral("Ctrl+Shift+C")), commands.copyTimes);
+                 QKeySequence(QStringLiteral("Ctrl+Shift+C")), commands.CopyTimes);
 }
 
 } // namespace urokolad

@@ -10,10 +10,10 @@
 namespace urokolad {
 
 struct PictureButtonCommands {
-    std::function<void()> previousDay;
-    std::function<void()> nextDay;
-    std::function<void()> save;
-    std::function<void()> copyTimes;
+    std::function<void()> PreviousDay;
+    std::function<void()> NextDay;
+    std::function<void()> Save;
+    std::function<void()> CopyTimes;
 };
 
 void CreatePictureButtons(QWidget* panel, const PictureButtonCommands& commands);

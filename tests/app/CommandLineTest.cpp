@@ -116,10 +116,10 @@ void CommandLineTest::answersWithoutStarting() {
 
     QVERIFY(std::holds_alternative<CommandLineAnswer>(parsed));
     const CommandLineAnswer& answer = std::get<CommandLineAnswer>(parsed);
-    QCOMPARE(answer.exitStatus, exitStatus);
-    QCOMPARE(answer.text.section(QLatin1Char('\n'), 0, 0), firstLine);
+    QCOMPARE(answer.ExitStatus, exitStatus);
+    QCOMPARE(answer.Text.section(QLatin1Char('\n'), 0, 0), firstLine);
     if (exitStatus != 0) {
-        QCOMPARE(answer.text.section(QLatin1Char('\n'), 1, 1), QStringLiteral("Довідка: urokolad --help"));
+        QCOMPARE(answer.Text.section(QLatin1Char('\n'), 1, 1), QStringLiteral("Довідка: urokolad --help"));
     }
 }
 
@@ -161,7 +161,7 @@ void CommandLineTest::theRestartsArgumentsBringTheRunBackInItsFolder() {
     const auto parsed = ParseCommandLine(QStringList{QStringLiteral("urokolad")} + arguments);
     QVERIFY(std::holds_alternative<StartOptions>(parsed));
     QVERIFY((std::get<StartOptions>(parsed) ==
-             StartOptions{run.scheduleType, run.clockOn, QDir::toNativeSeparators(folder), bellOffset}));
+             StartOptions{run.ScheduleType, run.ClockOn, QDir::toNativeSeparators(folder), bellOffset}));
     QCOMPARE(arguments.filter(QStringLiteral("bell-offset")).isEmpty(), !bellOffset.has_value());
 }
 

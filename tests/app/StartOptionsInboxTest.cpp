@@ -20,7 +20,7 @@ class StartOptionsInboxTest : public QObject, private testing::WindowFixture {
 
 private:
     // A later start's options as the running copy posts them, to the window's inbox.
-    void Post(const StartOptions& options) {
+    void post(const StartOptions& options) {
         if (!inbox_) {
             inbox_ = std::make_unique<StartOptionsInbox>();
             inbox_->deliverTo(Window());
@@ -28,7 +28,7 @@ private:
         inbox_->post(options);
     }
     // Started with the command line's options, as the program starts the window.
-    void OpenWith(const WindowRun& run) { window_ = fakes_->OpenWindow(run); }
+    void openWith(const WindowRun& run) { window_ = fakes_->OpenWindow(run); }
 
     std::unique_ptr<StartOptionsInbox> inbox_;
 
@@ -63,20 +63,20 @@ void StartOptionsInboxTest::startOptionsChooseTheTypeSilentlyWithItsScales() {
             WriteSlot(table, 2, weekday, EndSlot(1), "8:40"); // Type 2's first lesson lasts 40 minutes.
         }
     }));
-    OpenWith({2, clockOnAtStart});
+    openWith({2, clockOnAtStart});
     if (!clockOnAtStart) {
-        Post({{}, true});
+        post({{}, true});
     }
 
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Класна година"));
     QCOMPARE(Bar("ProgressBar2")->scale(), 40);
     QVERIFY(Timer()->isActive());
-    QVERIFY(fakes_->sounds.played.isEmpty());
-    fakes_->clock.timeOfDay = TimeOfDay(8, 30);
+    QVERIFY(fakes_->Sounds.Played.isEmpty());
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 30);
     Tick();
-    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("notify.wav")});
-    QVERIFY(fakes_->boxes.errors.isEmpty());
+    QCOMPARE(fakes_->Sounds.Played, QStringList{QStringLiteral("notify.wav")});
+    QVERIFY(fakes_->Boxes.Errors.isEmpty());
 }
 
 // With the command line's clock and no schedule file yet, the clock is on before the missing-data
@@ -84,22 +84,22 @@ void StartOptionsInboxTest::startOptionsChooseTheTypeSilentlyWithItsScales() {
 // ticks over the empty editor fail as they do when the user switches the clock on by hand: one
 // box, not one a second.
 void StartOptionsInboxTest::theClockOnOptionRingsUnderTheMissingDataBox() {
-    fakes_->clock.timeOfDay = TimeOfDay(8, 34, 58);
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 34, 58);
     QStringList underTheBox;
-    fakes_->boxes.whileInformationBoxOpen = [&] {
+    fakes_->Boxes.WhileInformationBoxOpen = [&] {
         Tick();
         Tick();
         WriteScheduleFile(CompleteFile());
         QVERIFY(Window().followScheduleFile({true, CompleteFile().toStdString()}));
         Tick();
-        underTheBox = fakes_->sounds.played;
+        underTheBox = fakes_->Sounds.Played;
     };
     window_ = fakes_->MakeWindow();
     Window().startUp({1, true});
 
-    QCOMPARE(fakes_->boxes.information, QStringList{MissingMessage});
+    QCOMPARE(fakes_->Boxes.Information, QStringList{MissingMessage});
     QCOMPARE(underTheBox, QStringList{QStringLiteral("notify.wav")});
-    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
+    QCOMPARE(fakes_->Boxes.Errors, QStringList{QStringLiteral("'' is not a valid time")});
     QVERIFY(Timer()->isActive());
 }
 
@@ -112,7 +112,7 @@ void StartOptionsInboxTest::handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHas
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
 
-    Post({3, true, {}, 15});
+    post({3, true, {}, 15});
     QCoreApplication::processEvents();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
     QVERIFY(!Timer()->isActive());
@@ -120,19 +120,19 @@ void StartOptionsInboxTest::handedOverOptionsRunAsTheirCommandsOnceTheOpenBoxHas
     box.reset();
     QTRY_VERIFY(Timer()->isActive());
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 3"));
-    QCOMPARE(Window().run().bellOffset, 15);
-    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("newemail.wav")});
+    QCOMPARE(Window().run().BellOffset, 15);
+    QCOMPARE(fakes_->Sounds.Played, QStringList{QStringLiteral("newemail.wav")});
 }
 
 void StartOptionsInboxTest::aHandedOverClockOnLeavesARunningClockAlone() {
     WriteScheduleFile(CompleteFile());
-    OpenWith({1, true});
+    openWith({1, true});
 
-    Post({{}, true});
-    Post({});
+    post({{}, true});
+    post({});
 
-    QCOMPARE(fakes_->sleep.keepAwakeCalls, 1);
-    QVERIFY(fakes_->sounds.played.isEmpty());
+    QCOMPARE(fakes_->Sleep.KeepAwakeCalls, 1);
+    QVERIFY(fakes_->Sounds.Played.isEmpty());
 }
 
 // Switched off from the menu, the clock goes on again at a start option, and with it the computer is
@@ -141,11 +141,11 @@ void StartOptionsInboxTest::aClockOnOptionKeepsTheComputerAwakeAgain() {
     Open();
     Action("N2")->trigger();
     Action("N3")->trigger();
-    QVERIFY(!fakes_->sleep.awake);
+    QVERIFY(!fakes_->Sleep.Awake);
 
-    Post({{}, true});
-    QVERIFY(fakes_->sleep.awake);
-    QCOMPARE(fakes_->sleep.keepAwakeCalls, 2);
+    post({{}, true});
+    QVERIFY(fakes_->Sleep.Awake);
+    QCOMPARE(fakes_->Sleep.KeepAwakeCalls, 2);
 }
 
 // A later start is a person looking for the clock: a minimized window comes back.
@@ -155,7 +155,7 @@ void StartOptionsInboxTest::aLaterStartBringsAMinimizedWindowBack() {
     Window().showMinimized();
     QVERIFY(Window().isMinimized());
 
-    Post({});
+    post({});
 
     QVERIFY(!Window().isMinimized());
     QVERIFY(Window().isVisible());

@@ -28,7 +28,7 @@ class FileWatchTest : public QObject {
 private:
     // A watch whose looks read the whole file, as the program's do, and count themselves as they
     // begin.
-    std::unique_ptr<FileWatch> Watch(std::chrono::milliseconds period) {
+    std::unique_ptr<FileWatch> makeWatch(std::chrono::milliseconds period) {
         return std::make_unique<FileWatch>(path_, CheckPeriods{period, period}, [this] {
             ++looks_;
             QThread::msleep(lookTakes_.count());
@@ -40,7 +40,7 @@ private:
         });
     }
 
-    void Write(const QString& path, const QByteArray& bytes) {
+    void write(const QString& path, const QByteArray& bytes) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -95,53 +95,53 @@ private slots:
 
     // The write comes while the first look is still reading, as it may on a slow share.
     void aWriteIsLookedAtSoon() {
-        Write(path_, "old");
+        write(path_, "old");
         lookTakes_ = 500ms;
-        const auto watch = Watch(NoCheck);
+        const auto watch = makeWatch(NoCheck);
         QTRY_COMPARE_WITH_TIMEOUT(looks_.load(), 1, Soon);
 
-        Write(path_, "new");
+        write(path_, "new");
 
         QTRY_VERIFY_WITH_TIMEOUT(looks_ >= 2, Soon);
     }
 
     // Another computer's save replaces the file by a new one, which a later in-place write changes.
     void aFileReplacedByRenameIsWatchedAfresh() {
-        Write(path_, "old");
-        const auto watch = Watch(NoCheck);
+        write(path_, "old");
+        const auto watch = makeWatch(NoCheck);
         QTRY_COMPARE_WITH_TIMEOUT(looks_.load(), 1, Soon);
 
         const QString saving = path_ + QStringLiteral(".saving");
-        Write(saving, "replaced");
+        write(saving, "replaced");
         QVERIFY(QFile::remove(path_) && QFile::rename(saving, path_));
         QTRY_VERIFY_WITH_TIMEOUT(looks_ >= 2, Soon);
         QTest::qWait(300);
         const int looksAfterTheReplacement = looks_;
 
-        Write(path_, "rewritten");
+        write(path_, "rewritten");
         QTRY_VERIFY_WITH_TIMEOUT(looks_ > looksAfterTheReplacement, Soon);
     }
 
     void aFileThatAppearsIsLookedAt() {
-        const auto watch = Watch(NoCheck);
+        const auto watch = makeWatch(NoCheck);
         QTRY_COMPARE_WITH_TIMEOUT(looks_.load(), 1, Soon);
 
-        Write(path_, "first");
+        write(path_, "first");
 
         QTRY_VERIFY_WITH_TIMEOUT(looks_ >= 2, Soon);
     }
 
     void aFileNobodyTouchesIsLookedAtOnce() {
-        Write(path_, "week");
-        const auto watch = Watch(50ms);
+        write(path_, "week");
+        const auto watch = makeWatch(50ms);
         QTest::qWait(600);
         QCOMPARE(looks_.load(), 1);
     }
 
     void aLookThatCouldNotReadComesAgainEachPeriodUntilItCan() {
-        Write(path_, "week");
+        write(path_, "week");
         readsWhole_ = false;
-        const auto watch = Watch(50ms);
+        const auto watch = makeWatch(50ms);
         QTRY_VERIFY_WITH_TIMEOUT(looks_ >= 4, Soon);
 
         readsWhole_ = true;
@@ -152,8 +152,8 @@ private slots:
     }
 
     void lookAgainHasTheNextCheckLook() {
-        Write(path_, "week");
-        const auto watch = Watch(50ms);
+        write(path_, "week");
+        const auto watch = makeWatch(50ms);
         QTRY_COMPARE_WITH_TIMEOUT(looks_.load(), 1, Soon);
 
         watch->LookAgain();

@@ -109,7 +109,7 @@ void AccessibilityTest::controlsHaveAccessibleNamesAndDescriptions() {
 
 void AccessibilityTest::barsTellTheirMinutesToAScreenReader() {
     WriteScheduleFile(CompleteFile());
-    fakes_->clock.timeOfDay = TimeOfDay(8, 35);
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 35);
     Open();
     Tick();
 
@@ -155,9 +155,9 @@ void AccessibilityTest::aScreenReadersPressClicksOnceItsCallHasReturned() {
     QAccessibleActionInterface* save = Accessible(Find("img3"))->actionInterface();
 
     save->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(fakes_->boxes.information, QStringList());
+    QCOMPARE(fakes_->Boxes.Information, QStringList());
 
-    QTRY_COMPARE(fakes_->boxes.information, QStringList{QStringLiteral("Данні збережено у файл data.txt")});
+    QTRY_COMPARE(fakes_->Boxes.Information, QStringList{QStringLiteral("Данні збережено у файл data.txt")});
 }
 
 void AccessibilityTest::theClocksFrameTellsWhetherTheClockIsOn() {

@@ -79,10 +79,10 @@ TDaySheet OverlappingAndLongDay() {
 
 // The four values that a tick may write, as the controls show them.
 struct ShownClock {
-    QString lesson;
-    QString minute;
-    int dayBar;
-    int lessonBar;
+    QString Lesson;
+    QString Minute;
+    int DayBar;
+    int LessonBar;
 
     friend bool operator==(const ShownClock&, const ShownClock&) = default;
 };
@@ -93,7 +93,7 @@ class ClockOverTimeTest : public QObject {
     Q_OBJECT
 
 private:
-    void OpenOnAWeekOf(const TDaySheet& day) {
+    void openOnAWeekOf(const TDaySheet& day) {
         TScheduleTable table{};
         for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
             WriteDaySheet(table, 1, weekday, day);
@@ -104,20 +104,20 @@ private:
         file.close();
         window_ = fakes_->OpenWindow();
     }
-    MainWindow& Window() { return *window_; }
-    template <typename Control = QWidget> Control* Find(const QString& name) {
-        return testing::Find<Control>(Window(), name);
+    MainWindow& window() { return *window_; }
+    template <typename Control = QWidget> Control* find(const QString& name) {
+        return testing::Find<Control>(window(), name);
     }
-    ShownClock Shown() {
-        return {Find<QLabel>("lbllurok")->text(), Find<QLabel>("lblchas")->text(),
-                Find<ProgressBar>("ProgressBar1")->minutes(), Find<ProgressBar>("ProgressBar2")->minutes()};
+    ShownClock shown() {
+        return {find<QLabel>("lbllurok")->text(), find<QLabel>("lblchas")->text(),
+                find<ProgressBar>("ProgressBar1")->minutes(), find<ProgressBar>("ProgressBar2")->minutes()};
     }
     // One tick at the given time; gives whether the warning sounded.
-    bool TickAt(std::int64_t millisecondsSinceMidnight) {
-        fakes_->clock.timeOfDay = TimeOfDayFromMilliseconds(millisecondsSinceMidnight);
-        const auto playedBefore = fakes_->sounds.played.size();
-        testing::Tick(Window());
-        return fakes_->sounds.played.size() > playedBefore;
+    bool tickAt(std::int64_t millisecondsSinceMidnight) {
+        fakes_->Clock.TimeOfDay = TimeOfDayFromMilliseconds(millisecondsSinceMidnight);
+        const auto playedBefore = fakes_->Sounds.Played.size();
+        testing::Tick(window());
+        return fakes_->Sounds.Played.size() > playedBefore;
     }
 
     std::unique_ptr<testing::WindowFakes> fakes_;
@@ -126,8 +126,8 @@ private:
 private slots:
     void init() {
         fakes_ = std::make_unique<testing::WindowFakes>();
-        fakes_->clock.timeOfDay = 0;
-        fakes_->clock.date = testing::DateOnWeekday(2);
+        fakes_->Clock.TimeOfDay = 0;
+        fakes_->Clock.Date = testing::DateOnWeekday(2);
     }
     void cleanup() { window_.reset(); }
 
@@ -172,7 +172,7 @@ void ClockOverTimeTest::aWeekOfTicksWarnsOncePerLessonAfterABreak() {
     QFETCH(TDaySheet, day);
     QFETCH(int, tickPhase);
     QFETCH(QList<qint64>, warningTimes);
-    OpenOnAWeekOf(day);
+    openOnAWeekOf(day);
     const std::int64_t dayStart = MillisecondsOfText(day.Rows.front().StartText);
     const std::int64_t dayEnd = MillisecondsOfText(day.Rows.back().EndText);
 
@@ -183,7 +183,7 @@ void ClockOverTimeTest::aWeekOfTicksWarnsOncePerLessonAfterABreak() {
     int newDaysNotEmpty = 0;
     int weekendTicksThatShowed = 0;
     for (std::size_t day = 0; day < WeekdayAbbreviations.size(); ++day) {
-        fakes_->clock.date = testing::DateOnWeekday(2) + std::chrono::days(day);
+        fakes_->Clock.Date = testing::DateOnWeekday(2) + std::chrono::days(day);
         const QString dayName = QString::fromLatin1(WeekdayAbbreviations[day]);
         const bool schoolDay = day < SchoolDays;
         for (const qint64 time : schoolDay ? warningTimes : QList<qint64>()) {
@@ -191,17 +191,17 @@ void ClockOverTimeTest::aWeekOfTicksWarnsOncePerLessonAfterABreak() {
         }
         for (std::int64_t second = 0; second < SecondsPerDay; ++second) {
             const std::int64_t now = second * MillisecondsPerSecond + tickPhase;
-            const ShownClock before = Shown();
-            if (TickAt(now)) {
+            const ShownClock before = shown();
+            if (tickAt(now)) {
                 warnings << dayName + QLatin1Char(' ') + TimeText(now);
             }
             const bool outsideTheDay = now <= dayStart || now >= dayEnd;
             if (second == 0) {
-                newDaysNotEmpty += Shown() == nothing ? 0 : 1;
-            } else if (outsideTheDay && !(Shown() == before)) {
+                newDaysNotEmpty += shown() == nothing ? 0 : 1;
+            } else if (outsideTheDay && !(shown() == before)) {
                 ++outsideTicksThatWrote;
             }
-            weekendTicksThatShowed += !schoolDay && !(Shown() == nothing) ? 1 : 0;
+            weekendTicksThatShowed += !schoolDay && !(shown() == nothing) ? 1 : 0;
         }
     }
 
@@ -209,7 +209,7 @@ void ClockOverTimeTest::aWeekOfTicksWarnsOncePerLessonAfterABreak() {
     QCOMPARE(outsideTicksThatWrote, 0);
     QCOMPARE(newDaysNotEmpty, 0);
     QCOMPARE(weekendTicksThatShowed, 0);
-    QVERIFY(fakes_->boxes.errors.isEmpty());
+    QVERIFY(fakes_->Boxes.Errors.isEmpty());
 }
 
 void ClockOverTimeTest::aClockSetBackOrForwardClocksTheNewTime_data() {
@@ -241,12 +241,12 @@ void ClockOverTimeTest::aClockSetBackOrForwardClocksTheNewTime() {
     QFETCH(int, dayBar);
     QFETCH(int, lessonBar);
     QFETCH(bool, warns);
-    OpenOnAWeekOf(ExampleDay());
-    TickAt(before);
+    openOnAWeekOf(ExampleDay());
+    tickAt(before);
 
-    QCOMPARE(TickAt(after), warns);
+    QCOMPARE(tickAt(after), warns);
 
-    QCOMPARE(Shown(), (ShownClock{lesson, minute, dayBar, lessonBar}));
+    QCOMPARE(shown(), (ShownClock{lesson, minute, dayBar, lessonBar}));
 }
 
 // With an empty editor every tick fails. The ticks come a thousand times faster than the clock's,
@@ -254,13 +254,13 @@ void ClockOverTimeTest::aClockSetBackOrForwardClocksTheNewTime() {
 // open for a while as a person's would.
 void ClockOverTimeTest::anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory() {
     window_ = fakes_->OpenWindow(); // No "data.txt", so the editor is empty.
-    fakes_->boxes.whileErrorBoxOpen = [] {
+    fakes_->Boxes.WhileErrorBoxOpen = [] {
         QEventLoop box; // A modal box's own loop, which goes on running the timer.
         QTimer::singleShot(100, &box, &QEventLoop::quit);
         box.exec();
     };
-    const auto failingTicks = [this] { return fakes_->clock.readings; };
-    Find<QAction>("N2")->trigger();
+    const auto failingTicks = [this] { return fakes_->Clock.Readings; };
+    find<QAction>("N2")->trigger();
     const testing::TickStorm storm(*window_);
 
     QVERIFY(storm.RunUntil([&] { return failingTicks() >= 600; }, std::chrono::minutes(1)));
@@ -268,11 +268,11 @@ void ClockOverTimeTest::anHourOfFailingTicksOpensOneBoxAtATimeInFlatMemory() {
     QVERIFY(storm.RunUntil([&] { return failingTicks() >= 3600; }, std::chrono::minutes(2)));
     const long peakAfterAnHour = testing::PeakResidentKilobytes();
     qInfo("%lld failing ticks, %lld error boxes; peak RSS %ld kB after 600 ticks, %ld kB after 3600",
-          static_cast<long long>(failingTicks()), static_cast<long long>(fakes_->boxes.errors.size()),
+          static_cast<long long>(failingTicks()), static_cast<long long>(fakes_->Boxes.Errors.size()),
           peakAfterTenMinutes, peakAfterAnHour);
 
-    QCOMPARE(fakes_->boxes.mostOpenErrorBoxes, 1);
-    QVERIFY(Find<QTimer>("tmr1")->isActive());
+    QCOMPARE(fakes_->Boxes.MostOpenErrorBoxes, 1);
+    QVERIFY(find<QTimer>("tmr1")->isActive());
 #if !defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds freed memory back on purpose; there, its leak check stands in for this.
     QVERIFY2(peakAfterAnHour - peakAfterTenMinutes < 256, "memory grew under the failing ticks");

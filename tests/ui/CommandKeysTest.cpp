@@ -17,8 +17,8 @@ const QString Saved = QStringLiteral("Данні збережено у файл 
 const QString Copied = QStringLiteral("Розклад дзвінків скопійовано по поточному дню");
 
 struct CommandKey {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
 };
 
 const CommandKey SaveKey{Qt::Key_S, Qt::ControlModifier};
@@ -35,7 +35,7 @@ private slots:
     // A Tuesday, so that a step either way shows.
     void init() {
         StartAfresh();
-        fakes_->clock.date = testing::DateOnWeekday(3);
+        fakes_->Clock.Date = testing::DateOnWeekday(3);
         WriteScheduleFile(CompleteFile());
         Open();
         Window().show();
@@ -58,24 +58,24 @@ void CommandKeysTest::aKeyRunsItsCommandOnceFromAnyField_data() {
     QTest::addColumn<QString>("stepBack"); // The button back to Tuesday, after a step.
 
     const struct {
-        const char* name;
-        CommandKey key;
-        QString day;
-        QStringList boxes;
-        QString stepBack;
+        const char* Name;
+        CommandKey Key;
+        QString Day;
+        QStringList Boxes;
+        QString StepBack;
     } commands[] = {{"save", SaveKey, QStringLiteral("Вівторок"), {Saved}, {}},
                     {"previous day", PreviousDayKey, QStringLiteral("Понеділок"), {}, QStringLiteral("img1")},
                     {"next day", NextDayKey, QStringLiteral("Серерда"), {}, QStringLiteral("img2")},
                     {"copy times", CopyTimesKey, QStringLiteral("Вівторок"), {Copied}, {}}};
     const struct {
-        const char* kind;
-        const char* field;
+        const char* Kind;
+        const char* Field;
     } fields[] = {{"start", "edt1"}, {"end", "edt2"}, {"name", "edt11"}};
     for (const auto& command : commands) {
         for (const auto& field : fields) {
-            QTest::addRow("%s in a %s field", command.name, field.kind)
-                << field.field << static_cast<int>(command.key.key) << command.key.modifiers << command.day
-                << command.boxes << command.stepBack;
+            QTest::addRow("%s in a %s field", command.Name, field.Kind)
+                << field.Field << static_cast<int>(command.Key.Key) << command.Key.Modifiers << command.Day
+                << command.Boxes << command.StepBack;
         }
     }
 }
@@ -94,7 +94,7 @@ void CommandKeysTest::aKeyRunsItsCommandOnceFromAnyField() {
     QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers);
 
     QCOMPARE(LabelNamed("lblDen")->text(), day);
-    QCOMPARE(fakes_->boxes.information, boxes);
+    QCOMPARE(fakes_->Boxes.Information, boxes);
     QCOMPARE(ReadScheduleFile() != CompleteFile(), boxes == QStringList{Saved});
     if (!stepBack.isEmpty()) {
         Click(Find<PictureButton>(stepBack));
@@ -110,11 +110,11 @@ void CommandKeysTest::noKeyRunsBehindAnOpenBox() {
     QVERIFY(QTest::qWaitForWindowActive(&box));
 
     for (const CommandKey& command : {SaveKey, PreviousDayKey, NextDayKey, CopyTimesKey}) {
-        QTest::keyClick(&box, command.key, command.modifiers);
+        QTest::keyClick(&box, command.Key, command.Modifiers);
     }
 
     QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Вівторок"));
-    QCOMPARE(fakes_->boxes.information, QStringList());
+    QCOMPARE(fakes_->Boxes.Information, QStringList());
     QCOMPARE(ReadScheduleFile(), CompleteFile());
 }
 

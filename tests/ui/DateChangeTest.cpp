@@ -47,24 +47,24 @@ class DateChangeTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
 private:
-    void SetClock(int daysAfterMonday, qint64 millisecondsSinceMidnight) {
-        fakes_->clock.date = Day(daysAfterMonday);
-        fakes_->clock.timeOfDay = TimeOfDayFromMilliseconds(millisecondsSinceMidnight);
+    void setClock(int daysAfterMonday, qint64 millisecondsSinceMidnight) {
+        fakes_->Clock.Date = Day(daysAfterMonday);
+        fakes_->Clock.TimeOfDay = TimeOfDayFromMilliseconds(millisecondsSinceMidnight);
     }
     // Ticks at each time and gives those at which the warning rang.
-    QList<qint64> WarningsAt(const QList<qint64>& times) {
+    QList<qint64> warningsAt(const QList<qint64>& times) {
         QList<qint64> rang;
         for (const qint64 time : times) {
-            fakes_->clock.timeOfDay = TimeOfDayFromMilliseconds(time);
-            const auto playedBefore = fakes_->sounds.played.size();
+            fakes_->Clock.TimeOfDay = TimeOfDayFromMilliseconds(time);
+            const auto playedBefore = fakes_->Sounds.Played.size();
             Tick();
-            if (fakes_->sounds.played.size() > playedBefore) {
+            if (fakes_->Sounds.Played.size() > playedBefore) {
                 rang << time;
             }
         }
         return rang;
     }
-    void LookAtTheDateWhileOff() { QMetaObject::invokeMethod(Find<QTimer>("DateLook"), "timeout"); }
+    void lookAtTheDateWhileOff() { QMetaObject::invokeMethod(Find<QTimer>("DateLook"), "timeout"); }
 
 private slots:
     void init() { StartAfresh(); }
@@ -114,26 +114,26 @@ void DateChangeTest::theShownDayFollowsTheDate() {
     QFETCH(int, lessonScale);
     QFETCH(QList<qint64>, warnings);
     WriteScheduleFile(WeekOfOwnFirstLessons());
-    SetClock(fromDay, fromTime);
+    setClock(fromDay, fromTime);
     Open();
     if (clockOn) {
         Action("N2")->trigger();
         Tick();
     }
 
-    SetClock(toDay, toTime);
+    setClock(toDay, toTime);
     if (clockOn) {
         Tick();
     } else {
-        LookAtTheDateWhileOff();
+        lookAtTheDateWhileOff();
         Action("N2")->trigger();
     }
 
     QCOMPARE(LabelNamed("lblDen")->text(), shownDay);
     QCOMPARE(Bar("ProgressBar2")->scale(), lessonScale);
-    QCOMPARE(WarningsAt(WarningMinutes), warnings);
+    QCOMPARE(warningsAt(WarningMinutes), warnings);
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
-    QVERIFY(fakes_->boxes.errors.isEmpty());
+    QVERIFY(fakes_->Boxes.Errors.isEmpty());
 }
 
 void DateChangeTest::unsavedEditsHoldTheMoveBackUntilSavedOrUndone_data() {
@@ -145,7 +145,7 @@ void DateChangeTest::unsavedEditsHoldTheMoveBackUntilSavedOrUndone_data() {
 void DateChangeTest::unsavedEditsHoldTheMoveBackUntilSavedOrUndone() {
     QFETCH(bool, saved);
     WriteScheduleFile(WeekOfOwnFirstLessons());
-    SetClock(0, At(23, 59, 50));
+    setClock(0, At(23, 59, 50));
     Open();
     Action("N2")->trigger();
     auto* name = Find<QLineEdit>(QStringLiteral("edt11"));
@@ -153,7 +153,7 @@ void DateChangeTest::unsavedEditsHoldTheMoveBackUntilSavedOrUndone() {
     name->end(false);
     QTest::keyClicks(name, QStringLiteral("!"));
 
-    SetClock(1, At(0, 0, 1));
+    setClock(1, At(0, 0, 1));
     Tick();
     Tick();
     QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Понеділок"));
@@ -204,15 +204,15 @@ void DateChangeTest::theBellOffsetMovesTheTimeAndTheDate() {
     QFETCH(QList<qint64>, ticks);
     QFETCH(QList<qint64>, warnings);
     WriteScheduleFile(WeekOfOwnFirstLessons());
-    SetClock(startDay, startTime);
+    setClock(startDay, startTime);
     window_ = fakes_->OpenWindow({1, true, offset});
 
     QCOMPARE(LabelNamed("lblDen")->text(), shownDay);
     if (startTime > At(12, 0)) {
-        fakes_->clock.date += std::chrono::days(1); // The computer's next morning.
+        fakes_->Clock.Date += std::chrono::days(1); // The computer's next morning.
     }
-    QCOMPARE(WarningsAt(ticks), warnings);
-    QCOMPARE(Window().run().bellOffset, offset);
+    QCOMPARE(warningsAt(ticks), warnings);
+    QCOMPARE(Window().run().BellOffset, offset);
 }
 
 } // namespace urokolad

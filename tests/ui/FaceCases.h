@@ -10,9 +10,9 @@
 namespace urokolad::testing {
 
 struct FaceCase {
-    const char* control; // The objectName: the window's own font, which the rest inherit, or a text.
-    QString askedFamily;
-    QString drawnFamily; // Empty where any outline face of the system may stand in.
+    const char* Control; // The objectName: the window's own font, which the rest inherit, or a text.
+    QString AskedFamily;
+    QString DrawnFamily; // Empty where any outline face of the system may stand in.
 };
 
 std::vector<FaceCase> FaceCases();

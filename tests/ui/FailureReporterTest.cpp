@@ -92,8 +92,8 @@ void FailureReporterTest::aHandlersFailureIsReportedWithItsMessage() {
         failures.Run(handler);
     }
 
-    QCOMPARE(boxes.errors, errors);
-    QVERIFY(boxes.information.isEmpty());
+    QCOMPARE(boxes.Errors, errors);
+    QVERIFY(boxes.Information.isEmpty());
 }
 
 void FailureReporterTest::aCommandsFailureIsShownEveryTime() {
@@ -103,7 +103,7 @@ void FailureReporterTest::aCommandsFailureIsShownEveryTime() {
     failures.Run([] { ReadLessonTime(""); });
     failures.Run([] { ReadLessonTime(""); });
 
-    QCOMPARE(boxes.errors, (QStringList{NoTime, NoTime}));
+    QCOMPARE(boxes.Errors, (QStringList{NoTime, NoTime}));
 }
 
 // Failures that come while a box is open, as the box's own event loop runs commands and ticks, are
@@ -111,7 +111,7 @@ void FailureReporterTest::aCommandsFailureIsShownEveryTime() {
 void FailureReporterTest::neverTwoErrorBoxesAtOnce() {
     testing::RecordingBoxes boxes;
     FailureReporter failures(boxes);
-    boxes.whileErrorBoxOpen = [&] {
+    boxes.WhileErrorBoxOpen = [&] {
         failures.Run([] { throw std::runtime_error("a command behind the box"); });
         failures.RunUnattended([] { ReadLessonTime("9:6x"); });
         failures.RunUnattended([] { throw 42; });
@@ -119,12 +119,12 @@ void FailureReporterTest::neverTwoErrorBoxesAtOnce() {
 
     failures.Run([] { ReadLessonTime(""); });
 
-    QCOMPARE(boxes.mostOpenErrorBoxes, 1);
-    QCOMPARE(boxes.errors, QStringList{NoTime});
+    QCOMPARE(boxes.MostOpenErrorBoxes, 1);
+    QCOMPARE(boxes.Errors, QStringList{NoTime});
 
-    boxes.whileErrorBoxOpen = {};
+    boxes.WhileErrorBoxOpen = {};
     failures.RunUnattended([] { ReadLessonTime("9:6x"); });
-    QCOMPARE(boxes.errors, (QStringList{NoTime, QStringLiteral("'9:6x' is not a valid time")}));
+    QCOMPARE(boxes.Errors, (QStringList{NoTime, QStringLiteral("'9:6x' is not a valid time")}));
 }
 
 void FailureReporterTest::aLastingTickFailureIsShownOnceUntilSomethingChanges_data() {
@@ -161,18 +161,18 @@ void FailureReporterTest::aLastingTickFailureIsShownOnceUntilSomethingChanges() 
     failures.RunUnattended([] { ReadLessonTime(""); });
     failures.RunUnattended([] { ReadLessonTime(""); });
 
-    QCOMPARE(boxes.errors, errors);
+    QCOMPARE(boxes.Errors, errors);
 }
 
 void FailureReporterTest::aFailingTickShowsWhatItWroteBeforeTheFailure() {
     WriteScheduleFile(CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 2, StartSlot(6), ""); }));
-    fakes_->clock.timeOfDay = TimeOfDay(9, 0);
+    fakes_->Clock.TimeOfDay = TimeOfDay(9, 0);
     Open();
     Action("N2")->trigger();
 
-    QTRY_COMPARE_WITH_TIMEOUT(fakes_->boxes.errors.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(fakes_->Boxes.Errors.size(), 1, 3000);
 
-    QCOMPARE(fakes_->boxes.errors.first(), QStringLiteral("'' is not a valid time"));
+    QCOMPARE(fakes_->Boxes.Errors.first(), QStringLiteral("'' is not a valid time"));
     QCOMPARE(LabelNamed("lbllurok")->text(), QStringLiteral("Українська мова"));
     QCOMPARE(Bar("ProgressBar1")->minutes(), 60);
     QVERIFY(Timer()->isActive());
@@ -181,13 +181,13 @@ void FailureReporterTest::aFailingTickShowsWhatItWroteBeforeTheFailure() {
 void FailureReporterTest::failingTicksNeverStackErrorBoxes() {
     Open(); // No file: an empty editor, so every tick fails.
     Action("N2")->trigger();
-    fakes_->boxes.whileErrorBoxOpen = [] { QTest::qWait(100); };
+    fakes_->Boxes.WhileErrorBoxOpen = [] { QTest::qWait(100); };
     const testing::TickStorm storm(Window()); // Many failing ticks while the box is open.
 
-    QVERIFY(storm.RunUntil([this] { return fakes_->clock.readings > 200; }, std::chrono::seconds(5)));
+    QVERIFY(storm.RunUntil([this] { return fakes_->Clock.Readings > 200; }, std::chrono::seconds(5)));
 
-    QCOMPARE(fakes_->boxes.mostOpenErrorBoxes, 1);
-    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
+    QCOMPARE(fakes_->Boxes.MostOpenErrorBoxes, 1);
+    QCOMPARE(fakes_->Boxes.Errors, QStringList{QStringLiteral("'' is not a valid time")});
     QVERIFY(Timer()->isActive());
     QCOMPARE(Find("panel2")->palette().color(QPalette::Window), QColor(166, 202, 240));
 }
@@ -216,23 +216,23 @@ void FailureReporterTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange() 
             }
         }
     }));
-    fakes_->clock.timeOfDay = TimeOfDay(9, 0);
+    fakes_->Clock.TimeOfDay = TimeOfDay(9, 0);
     Open();
     Action("N2")->trigger();
     const testing::TickStorm storm(Window());
 
-    QVERIFY(storm.RunUntil([this] { return fakes_->clock.readings > 100; }, std::chrono::seconds(5)));
-    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
+    QVERIFY(storm.RunUntil([this] { return fakes_->Clock.Readings > 100; }, std::chrono::seconds(5)));
+    QCOMPARE(fakes_->Boxes.Errors, QStringList{QStringLiteral("'' is not a valid time")});
 
     const std::map<QString, std::function<void()>> changes{
         {"edit", [&] { TypeCharacters(Find("edt12"), QStringLiteral("!")); }},
         {"successful tick",
          [&] {
-             fakes_->clock.timeOfDay = TimeOfDay(7, 0); // Before the day: a tick with no effect.
-             const int readingsBefore = fakes_->clock.readings;
-             QVERIFY(storm.RunUntil([&] { return fakes_->clock.readings > readingsBefore + 1; },
+             fakes_->Clock.TimeOfDay = TimeOfDay(7, 0); // Before the day: a tick with no effect.
+             const int readingsBefore = fakes_->Clock.Readings;
+             QVERIFY(storm.RunUntil([&] { return fakes_->Clock.Readings > readingsBefore + 1; },
                                     std::chrono::seconds(5)));
-             fakes_->clock.timeOfDay = TimeOfDay(9, 0);
+             fakes_->Clock.TimeOfDay = TimeOfDay(9, 0);
          }},
         {"switch on", [&] { Action("N2")->trigger(); }},
         {"next day", [&] { Click(Find<PictureButton>("img1")); }},
@@ -241,9 +241,9 @@ void FailureReporterTest::aLastingTickFailureShowsItsBoxAgainOnlyAfterAChange() 
     };
     changes.at(change)();
 
-    QVERIFY(storm.RunUntil([this] { return fakes_->boxes.errors.size() >= 2; }, std::chrono::seconds(5)));
-    QCOMPARE(fakes_->boxes.errors.size(), 2);
-    QCOMPARE(fakes_->boxes.errors.last(), nextMessage);
+    QVERIFY(storm.RunUntil([this] { return fakes_->Boxes.Errors.size() >= 2; }, std::chrono::seconds(5)));
+    QCOMPARE(fakes_->Boxes.Errors.size(), 2);
+    QCOMPARE(fakes_->Boxes.Errors.last(), nextMessage);
     QVERIFY(Timer()->isActive());
 }
 

@@ -26,13 +26,13 @@ using testing::WithTimes;
 // Everything the clock showed, in order.
 class RecordingClockView : public LessonClockView {
 public:
-    void ShowClock(const TClockDisplay& display) override { displays.push_back(display); }
-    void ShowBarScales(const BarScales& scales) override { scalesShown.push_back(scales); }
-    void ShowClockOn(bool on) override { onShown.push_back(on); }
+    void ShowClock(const TClockDisplay& display) override { Displays.push_back(display); }
+    void ShowBarScales(const BarScales& scales) override { ScalesShown.push_back(scales); }
+    void ShowClockOn(bool on) override { OnShown.push_back(on); }
 
-    std::vector<TClockDisplay> displays;
-    std::vector<BarScales> scalesShown;
-    std::vector<bool> onShown;
+    std::vector<TClockDisplay> Displays;
+    std::vector<BarScales> ScalesShown;
+    std::vector<bool> OnShown;
 };
 
 // The scales as "day, lesson", so that a mismatch names both.
@@ -59,35 +59,35 @@ class LessonClockTest : public QObject {
 private:
     // The clock over the example day, as the window makes it.
     struct ClockUnderTest {
-        testing::RecordingBoxes boxes;
-        testing::RecordingSounds sounds;
-        testing::RecordingSleepInhibitor sleep;
-        testing::SetClock wallClock;
-        RecordingClockView view;
-        FailureReporter failures{boxes};
-        TDaySheet shownDay = ExampleDay();
-        std::vector<std::chrono::sys_days> datesFollowed;
-        LessonClock clock{nullptr,
-                          {sounds, sleep, wallClock},
-                          view,
-                          failures,
-                          {[this] { return shownDay; },
-                           [this](std::chrono::sys_days date) { datesFollowed.push_back(date); }}};
+        testing::RecordingBoxes Boxes;
+        testing::RecordingSounds Sounds;
+        testing::RecordingSleepInhibitor Sleep;
+        testing::SetClock WallClock;
+        RecordingClockView View;
+        FailureReporter Failures{Boxes};
+        TDaySheet ShownDay = ExampleDay();
+        std::vector<std::chrono::sys_days> DatesFollowed;
+        LessonClock Clock{nullptr,
+                          {Sounds, Sleep, WallClock},
+                          View,
+                          Failures,
+                          {[this] { return ShownDay; },
+                           [this](std::chrono::sys_days date) { DatesFollowed.push_back(date); }}};
     };
 
-    void SetTime(int hours, int minutes, int seconds = 0, int milliseconds = 0) {
-        under_->wallClock.timeOfDay = TimeOfDay(hours, minutes, seconds, milliseconds);
+    void setTime(int hours, int minutes, int seconds = 0, int milliseconds = 0) {
+        under_->WallClock.TimeOfDay = TimeOfDay(hours, minutes, seconds, milliseconds);
     }
-    void Tick() { testing::Tick(under_->clock); }
-    QTimer* Timer() { return testing::Find<QTimer>(under_->clock, QStringLiteral("tmr1")); }
-    QString LastShown() { return DisplayText(under_->view.displays.back()); }
+    void tick() { testing::Tick(under_->Clock); }
+    QTimer* timer() { return testing::Find<QTimer>(under_->Clock, QStringLiteral("tmr1")); }
+    QString lastShown() { return DisplayText(under_->View.Displays.back()); }
 
     std::unique_ptr<ClockUnderTest> under_;
 
 private slots:
     void init() {
         under_ = std::make_unique<ClockUnderTest>();
-        SetTime(7, 0);
+        setTime(7, 0);
     }
     void cleanup() { under_.reset(); }
 
@@ -127,21 +127,21 @@ void LessonClockTest::theWarningSoundsOncePerLessonAtItsMinute() {
     QFETCH(QStringList, ticks);
     QFETCH(int, warnings);
 
-    for (const QString& tick : ticks) {
-        if (tick == QStringLiteral("arm")) {
-            under_->clock.armWarning();
+    for (const QString& step : ticks) {
+        if (step == QStringLiteral("arm")) {
+            under_->Clock.armWarning();
             continue;
         }
-        under_->wallClock.timeOfDay = ParseTimeText(tick.toStdString());
-        Tick();
+        under_->WallClock.TimeOfDay = ParseTimeText(step.toStdString());
+        tick();
     }
 
     QStringList expected;
     for (int warning = 0; warning < warnings; ++warning) {
         expected << NotifySound;
     }
-    QCOMPARE(under_->sounds.played, expected);
-    QVERIFY(under_->boxes.errors.isEmpty());
+    QCOMPARE(under_->Sounds.Played, expected);
+    QVERIFY(under_->Boxes.Errors.isEmpty());
 }
 
 void LessonClockTest::theBarScalesAreSetFromTheDayAndPushedToTheView_data() {
@@ -158,13 +158,13 @@ void LessonClockTest::theBarScalesAreSetFromTheDayAndPushedToTheView_data() {
 void LessonClockTest::theBarScalesAreSetFromTheDayAndPushedToTheView() {
     QFETCH(TDaySheet, day);
     QFETCH(QString, scales);
-    QCOMPARE(under_->view.scalesShown.size(), 1u);
-    QCOMPARE(ScalesText(under_->view.scalesShown.front()), QStringLiteral("100, 45"));
+    QCOMPARE(under_->View.ScalesShown.size(), 1u);
+    QCOMPARE(ScalesText(under_->View.ScalesShown.front()), QStringLiteral("100, 45"));
 
-    under_->shownDay = day;
-    under_->clock.setScalesFromShownDay();
+    under_->ShownDay = day;
+    under_->Clock.setScalesFromShownDay();
 
-    QCOMPARE(ScalesText(under_->view.scalesShown.back()), scales);
+    QCOMPARE(ScalesText(under_->View.ScalesShown.back()), scales);
 }
 
 void LessonClockTest::aFailingScaleLeavesTheScalesBeforeItPushed_data() {
@@ -184,91 +184,91 @@ void LessonClockTest::aFailingScaleLeavesTheScalesBeforeItPushed() {
     QFETCH(TDaySheet, day);
     QFETCH(QString, scales);
     QFETCH(QString, error);
-    under_->shownDay = day;
+    under_->ShownDay = day;
 
-    under_->failures.Run([this] { under_->clock.setScalesFromShownDay(); });
+    under_->Failures.Run([this] { under_->Clock.setScalesFromShownDay(); });
 
-    QCOMPARE(under_->boxes.errors, QStringList{error});
-    QCOMPARE(ScalesText(under_->view.scalesShown.back()), scales);
+    QCOMPARE(under_->Boxes.Errors, QStringList{error});
+    QCOMPARE(ScalesText(under_->View.ScalesShown.back()), scales);
 }
 
 // The timer's period, as the tick before it set it: the first tick at the next whole second, and
 // again on the whole seconds when a tick came early or late.
 void LessonClockTest::theTicksKeepToTheWallClocksWholeSeconds() {
-    SetTime(8, 34, 59, 300);
-    under_->clock.switchOn();
-    QCOMPARE(Timer()->interval(), 705);
+    setTime(8, 34, 59, 300);
+    under_->Clock.switchOn();
+    QCOMPARE(timer()->interval(), 705);
 
-    SetTime(8, 34, 59, 990); // Early: still the second switched on in, so nothing is shown.
-    Tick();
-    QCOMPARE(Timer()->interval(), 15);
-    QVERIFY(under_->view.displays.empty());
+    setTime(8, 34, 59, 990); // Early: still the second switched on in, so nothing is shown.
+    tick();
+    QCOMPARE(timer()->interval(), 15);
+    QVERIFY(under_->View.Displays.empty());
 
-    SetTime(8, 35, 0, 5);
-    Tick();
-    QCOMPARE(Timer()->interval(), 1000);
-    QCOMPARE(LastShown(), QStringLiteral("35 | Математика | 35 | 36"));
-    QCOMPARE(under_->sounds.played, QStringList{NotifySound});
+    setTime(8, 35, 0, 5);
+    tick();
+    QCOMPARE(timer()->interval(), 1000);
+    QCOMPARE(lastShown(), QStringLiteral("35 | Математика | 35 | 36"));
+    QCOMPARE(under_->Sounds.Played, QStringList{NotifySound});
 
-    SetTime(8, 35, 1, 60); // Late.
-    Tick();
-    QCOMPARE(Timer()->interval(), 945);
-    QCOMPARE(LastShown(), QStringLiteral("35 | Математика | 35 | 36"));
+    setTime(8, 35, 1, 60); // Late.
+    tick();
+    QCOMPARE(timer()->interval(), 945);
+    QCOMPARE(lastShown(), QStringLiteral("35 | Математика | 35 | 36"));
 }
 
 void LessonClockTest::switchingOnDoesNotRestartARunningClock() {
-    under_->clock.switchOn();
-    QVERIFY(under_->clock.isOn());
+    under_->Clock.switchOn();
+    QVERIFY(under_->Clock.isOn());
     QTest::qWait(300);
-    const int remaining = Timer()->remainingTime();
+    const int remaining = timer()->remainingTime();
 
-    under_->clock.switchOn();
+    under_->Clock.switchOn();
 
-    QVERIFY2(Timer()->remainingTime() <= remaining, "the period started again");
-    QCOMPARE(under_->view.onShown, (std::vector<bool>{true, true}));
+    QVERIFY2(timer()->remainingTime() <= remaining, "the period started again");
+    QCOMPARE(under_->View.OnShown, (std::vector<bool>{true, true}));
 }
 
 void LessonClockTest::theComputerIsKeptAwakeWhileTheClockIsOn() {
-    QVERIFY(!under_->sleep.awake);
+    QVERIFY(!under_->Sleep.Awake);
 
-    under_->clock.switchOn();
-    QVERIFY(under_->sleep.awake);
-    under_->clock.switchOff();
-    QVERIFY(!under_->sleep.awake);
-    under_->clock.switchOn();
-    QVERIFY(under_->sleep.awake);
-    QCOMPARE(under_->sleep.keepAwakeCalls, 2);
+    under_->Clock.switchOn();
+    QVERIFY(under_->Sleep.Awake);
+    under_->Clock.switchOff();
+    QVERIFY(!under_->Sleep.Awake);
+    under_->Clock.switchOn();
+    QVERIFY(under_->Sleep.Awake);
+    QCOMPARE(under_->Sleep.KeepAwakeCalls, 2);
 }
 
 void LessonClockTest::switchingOffClearsTheLessonAndKeepsTheDayBar() {
-    SetTime(8, 20);
-    under_->clock.switchOn();
-    Tick();
-    QCOMPARE(LastShown(), QStringLiteral("20 | Математика | 20 | 21"));
+    setTime(8, 20);
+    under_->Clock.switchOn();
+    tick();
+    QCOMPARE(lastShown(), QStringLiteral("20 | Математика | 20 | 21"));
 
-    under_->clock.switchOff();
+    under_->Clock.switchOff();
 
-    QVERIFY(!under_->clock.isOn());
-    QVERIFY(!Timer()->isActive());
-    QCOMPARE(LastShown(), QStringLiteral("20 |  | 0 | "));
-    QCOMPARE(under_->view.onShown.back(), false);
+    QVERIFY(!under_->Clock.isOn());
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(lastShown(), QStringLiteral("20 |  | 0 | "));
+    QCOMPARE(under_->View.OnShown.back(), false);
 }
 
 // The timer's timeout reaches the clock queued, so one may still wait when the clock goes off.
 void LessonClockTest::aTickLeftQueuedAfterSwitchingOffDoesNothing() {
-    SetTime(8, 35, 0, 5);
-    under_->clock.switchOn();
-    QMetaObject::invokeMethod(Timer(), "timeout");
-    under_->clock.switchOff();
-    const std::size_t shownBefore = under_->view.displays.size();
+    setTime(8, 35, 0, 5);
+    under_->Clock.switchOn();
+    QMetaObject::invokeMethod(timer(), "timeout");
+    under_->Clock.switchOff();
+    const std::size_t shownBefore = under_->View.Displays.size();
 
-    SetTime(8, 35, 1, 60); // Late, so that a running clock would start its timer again.
+    setTime(8, 35, 1, 60); // Late, so that a running clock would start its timer again.
     QCoreApplication::sendPostedEvents();
 
-    QVERIFY(!Timer()->isActive());
-    QVERIFY(!under_->sleep.awake);
-    QCOMPARE(under_->view.displays.size(), shownBefore);
-    QVERIFY(under_->sounds.played.isEmpty());
+    QVERIFY(!timer()->isActive());
+    QVERIFY(!under_->Sleep.Awake);
+    QCOMPARE(under_->View.Displays.size(), shownBefore);
+    QVERIFY(under_->Sounds.Played.isEmpty());
 }
 
 } // namespace urokolad
@@ -297,17 +297,17 @@ void LessonClockTest::eachTickHandsOverTheBellsDateAndRestsAtTheWeekend() {
     QFETCH(int, offset);
     QFETCH(int, bellsWeekday);
     QFETCH(bool, rings);
-    under_->clock.setBellOffset(std::chrono::seconds(offset));
-    under_->wallClock.date = testing::DateOnWeekday(weekday);
-    under_->wallClock.timeOfDay = ParseTimeText(time.toStdString());
+    under_->Clock.setBellOffset(std::chrono::seconds(offset));
+    under_->WallClock.Date = testing::DateOnWeekday(weekday);
+    under_->WallClock.TimeOfDay = ParseTimeText(time.toStdString());
 
-    Tick();
+    tick();
 
-    QCOMPARE(under_->datesFollowed.size(), std::size_t{1});
-    QCOMPARE(WeekdayNumber(under_->datesFollowed.front()), bellsWeekday);
-    QCOMPARE(under_->sounds.played.size(), rings ? 1 : 0);
+    QCOMPARE(under_->DatesFollowed.size(), std::size_t{1});
+    QCOMPARE(WeekdayNumber(under_->DatesFollowed.front()), bellsWeekday);
+    QCOMPARE(under_->Sounds.Played.size(), rings ? 1 : 0);
     if (!rings) {
-        QCOMPARE(LastShown(), QStringLiteral("0 |  | 0 | "));
+        QCOMPARE(lastShown(), QStringLiteral("0 |  | 0 | "));
     }
 }
 

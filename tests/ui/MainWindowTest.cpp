@@ -37,7 +37,7 @@ class MainWindowTest : public QObject, private testing::WindowFixture {
 
 private:
     // The table as the save button writes it.
-    TScheduleTable SavedTable() {
+    TScheduleTable savedTable() {
         Click(Find<PictureButton>("img3"));
         TScheduleTable saved{};
         const QByteArray bytes = ReadScheduleFile();
@@ -268,8 +268,8 @@ void MainWindowTest::startUp() {
 
     Open();
 
-    QCOMPARE(fakes_->boxes.information, information);
-    QCOMPARE(fakes_->boxes.errors, errors);
+    QCOMPARE(fakes_->Boxes.Information, information);
+    QCOMPARE(fakes_->Boxes.Errors, errors);
     QCOMPARE(RowTexts(1), firstRow);
     QCOMPARE(Bar("ProgressBar1")->scale(), dayScale);
     QCOMPARE(Bar("ProgressBar2")->scale(), lessonScale);
@@ -277,19 +277,19 @@ void MainWindowTest::startUp() {
     QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Понеділок"));
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
     QCOMPARE(Timer()->isActive(), false);
-    QVERIFY(fakes_->sounds.played.isEmpty());
+    QVERIFY(fakes_->Sounds.Played.isEmpty());
 }
 
 void MainWindowTest::startUpOnAWeekendShowsMonday() {
     WriteScheduleFile(
         CompleteFile([](TScheduleTable& table) { WriteSlot(table, 1, 4, NameSlot(1), "Серединна"); }));
-    fakes_->clock.date = testing::DateOnWeekday(7);
+    fakes_->Clock.Date = testing::DateOnWeekday(7);
     Open();
     QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Понеділок"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Математика")); // Monday's rows, not Wednesday's.
 
     window_.reset();
-    fakes_->clock.date = testing::DateOnWeekday(4);
+    fakes_->Clock.Date = testing::DateOnWeekday(4);
     Open();
     QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Серерда"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Серединна"));
@@ -300,12 +300,12 @@ void MainWindowTest::startUpOnAWeekendShowsMonday() {
 void MainWindowTest::anUnreadableFileIsReportedAndNeverSavedOver() {
     const QByteArray week = CompleteFile();
     WriteScheduleFile(week);
-    fakes_->files = testing::FailingFileCalls::DenyingAccess();
+    fakes_->Files = testing::FailingFileCalls::DenyingAccess();
 
     Open();
 
-    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("File access denied")});
-    QVERIFY(fakes_->boxes.information.isEmpty());
+    QCOMPARE(fakes_->Boxes.Errors, QStringList{QStringLiteral("File access denied")});
+    QVERIFY(fakes_->Boxes.Information.isEmpty());
     QCOMPARE(RowTexts(1), (QStringList{QString(), QString(), QString()}));
     QCOMPARE(Bar("ProgressBar1")->scale(), 100);
     QCOMPARE(Bar("ProgressBar2")->scale(), 45);
@@ -313,9 +313,9 @@ void MainWindowTest::anUnreadableFileIsReportedAndNeverSavedOver() {
     TypeCharacters(Find("edt11"), QStringLiteral("Алгебра"));
     Click(Find<PictureButton>("img3"));
 
-    QCOMPARE(fakes_->boxes.errors,
+    QCOMPARE(fakes_->Boxes.Errors,
              (QStringList{QStringLiteral("File access denied"), QStringLiteral("File access denied")}));
-    QVERIFY(fakes_->boxes.information.isEmpty());
+    QVERIFY(fakes_->Boxes.Information.isEmpty());
     QCOMPARE(ReadScheduleFile(), week);
 }
 
@@ -331,7 +331,7 @@ void MainWindowTest::stepButtonsStoreTheShownDayAndShowTheNext() {
     QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Вівторок"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Алгебра"));
     QCOMPARE(LabelNamed("lbllurok")->text(), QString());
-    QCOMPARE(ReadSlot(SavedTable(), 1, 2, NameSlot(1)), "Геометрія");
+    QCOMPARE(ReadSlot(savedTable(), 1, 2, NameSlot(1)), "Геометрія");
 
     Click(Find<PictureButton>("img2"));
     QCOMPARE(LabelNamed("lblDen")->text(), QStringLiteral("Понеділок"));
@@ -372,7 +372,7 @@ void MainWindowTest::saveButtonWritesWhatTheUserSees() {
 
     Click(Find<PictureButton>("img3"));
     QCOMPARE(ReadScheduleFile(), original);
-    QCOMPARE(fakes_->boxes.information, QStringList{QStringLiteral("Данні збережено у файл data.txt")});
+    QCOMPARE(fakes_->Boxes.Information, QStringList{QStringLiteral("Данні збережено у файл data.txt")});
 
     Find<QLineEdit>("edt12")->setText(QStringLiteral("Астрономія"));
     Click(Find<PictureButton>("img3"));
@@ -388,9 +388,9 @@ void MainWindowTest::copyButtonCopiesTheTimesToTheWeek() {
 
     Click(Find<PictureButton>("img4"));
 
-    QCOMPARE(fakes_->boxes.information,
+    QCOMPARE(fakes_->Boxes.Information,
              QStringList{QStringLiteral("Розклад дзвінків скопійовано по поточному дню")});
-    const TScheduleTable saved = SavedTable();
+    const TScheduleTable saved = savedTable();
     for (int weekday = FirstWeekday; weekday <= LastWeekday; ++weekday) {
         QCOMPARE(ReadSlot(saved, 1, weekday, StartSlot(1)), "8:30");
     }
@@ -405,7 +405,7 @@ void MainWindowTest::scheduleTypeSwitchShowsTheTypeAndPlaysItsSound() {
     Action("N21")->trigger();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
     QCOMPARE(RowTexts(1).last(), QStringLiteral("Класна година"));
-    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("newemail.wav")});
+    QCOMPARE(fakes_->Sounds.Played, QStringList{QStringLiteral("newemail.wav")});
 
     Action("N11")->trigger(); // The day left kept its edit; the file did not change.
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
@@ -414,7 +414,7 @@ void MainWindowTest::scheduleTypeSwitchShowsTheTypeAndPlaysItsSound() {
 
     Action("N31")->trigger();
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 3"));
-    QCOMPARE(fakes_->sounds.played.size(), 3);
+    QCOMPARE(fakes_->Sounds.Played.size(), 3);
 }
 
 void MainWindowTest::scheduleTypeSwitchWhileOnSetsTheScalesAndMayFail() {
@@ -431,16 +431,16 @@ void MainWindowTest::scheduleTypeSwitchWhileOnSetsTheScalesAndMayFail() {
     QCOMPARE(Bar("ProgressBar2")->scale(), 40);
 
     Action("N31")->trigger();
-    QCOMPARE(fakes_->boxes.errors, QStringList{QStringLiteral("'' is not a valid time")});
+    QCOMPARE(fakes_->Boxes.Errors, QStringList{QStringLiteral("'' is not a valid time")});
     QCOMPARE(RowTexts(7)[1], QString()); // Type 3's rows are shown.
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 2"));
-    QCOMPARE(fakes_->sounds.played.size(), 2);
+    QCOMPARE(fakes_->Sounds.Played.size(), 2);
 }
 
 void MainWindowTest::soundTestPlaysTheWarning() {
     Open();
     Action("N4")->trigger();
-    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("notify.wav")});
+    QCOMPARE(fakes_->Sounds.Played, QStringList{QStringLiteral("notify.wav")});
 }
 
 void MainWindowTest::switchingOnDoesNotRestartARunningClock() {
@@ -460,21 +460,21 @@ void MainWindowTest::switchingOnDoesNotRestartARunningClock() {
 void MainWindowTest::theTicksKeepToTheWallClocksWholeSeconds() {
     WriteScheduleFile(CompleteFile());
     Open();
-    fakes_->clock.timeOfDay = TimeOfDay(8, 34, 59, 300); // Start-up has read the clock for its day.
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 34, 59, 300); // Start-up has read the clock for its day.
     Action("N2")->trigger();
     QCOMPARE(Timer()->interval(), 705);
 
-    fakes_->clock.timeOfDay = TimeOfDay(8, 34, 59, 990); // Early: still the second switched on in.
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 34, 59, 990); // Early: still the second switched on in.
     Tick();
     QCOMPARE(Timer()->interval(), 15);
     QCOMPARE(LabelNamed("lbllurok")->text(), QString());
 
-    fakes_->clock.timeOfDay = TimeOfDay(8, 35, 0, 5);
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 35, 0, 5);
     Tick();
     QCOMPARE(Timer()->interval(), 1000);
-    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("notify.wav")});
+    QCOMPARE(fakes_->Sounds.Played, QStringList{QStringLiteral("notify.wav")});
 
-    fakes_->clock.timeOfDay = TimeOfDay(8, 35, 1, 60); // Late.
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 35, 1, 60); // Late.
     Tick();
     QCOMPARE(Timer()->interval(), 945);
     QCOMPARE(LabelNamed("lblchas")->text(), QStringLiteral("36"));
@@ -486,7 +486,7 @@ void MainWindowTest::theTicksKeepToTheWallClocksWholeSeconds() {
 
 void MainWindowTest::switchingOffClearsTheLesson() {
     WriteScheduleFile(CompleteFile());
-    fakes_->clock.timeOfDay = TimeOfDay(8, 20);
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 20);
     Open();
     Action("N2")->trigger();
     Tick();
@@ -503,12 +503,12 @@ void MainWindowTest::switchingOffClearsTheLesson() {
 
 void MainWindowTest::theComputerIsKeptAwakeWhileTheClockIsOn() {
     Open();
-    QVERIFY(!fakes_->sleep.awake);
+    QVERIFY(!fakes_->Sleep.Awake);
 
     Action("N2")->trigger();
-    QVERIFY(fakes_->sleep.awake);
+    QVERIFY(fakes_->Sleep.Awake);
     Action("N3")->trigger();
-    QVERIFY(!fakes_->sleep.awake);
+    QVERIFY(!fakes_->Sleep.Awake);
 }
 
 // What a restart brings back follows each switch, from the menu and from a start's options alike.
@@ -518,9 +518,9 @@ void MainWindowTest::everySwitchOfTheClockOrTheTypeIsTold() {
     Window().setRunChangedHandler([&] {
         const WindowRun run = Window().run();
         told << QStringLiteral("%1 %2 %3")
-                    .arg(run.scheduleType)
-                    .arg(run.clockOn ? "on" : "off")
-                    .arg(run.bellOffset);
+                    .arg(run.ScheduleType)
+                    .arg(run.ClockOn ? "on" : "off")
+                    .arg(run.BellOffset);
     });
 
     Action("N2")->trigger();
@@ -539,7 +539,7 @@ void MainWindowTest::theProgramIconHasEverySize() {
 
 void MainWindowTest::aTickShowsTheLessonAndSoundsTheWarning() {
     WriteScheduleFile(CompleteFile());
-    fakes_->clock.timeOfDay = TimeOfDay(8, 35);
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 35);
     Open();
     Action("N2")->trigger();
 
@@ -548,32 +548,35 @@ void MainWindowTest::aTickShowsTheLessonAndSoundsTheWarning() {
     QCOMPARE(LabelNamed("lblchas")->text(), QStringLiteral("36"));
     QCOMPARE(Bar("ProgressBar1")->minutes(), 35);
     QCOMPARE(Bar("ProgressBar2")->minutes(), 35);
-    QCOMPARE(fakes_->sounds.played, QStringList{QStringLiteral("notify.wav")});
+    QCOMPARE(fakes_->Sounds.Played, QStringList{QStringLiteral("notify.wav")});
     Tick(); // Given: the same minute sounds no second warning.
-    QCOMPARE(fakes_->sounds.played.size(), 1);
+    QCOMPARE(fakes_->Sounds.Played.size(), 1);
 
-    fakes_->clock.timeOfDay = TimeOfDay(8, 50);
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 50);
     Tick();
     QCOMPARE(LabelNamed("lbllurok")->text(), QStringLiteral("Перерва"));
     QCOMPARE(LabelNamed("lblchas")->text(), QString());
-    fakes_->clock.timeOfDay = TimeOfDay(9, 30); // Armed by the break: the second lesson's warning.
+    fakes_->Clock.TimeOfDay = TimeOfDay(9, 30); // Armed by the break: the second lesson's warning.
     Tick();
-    QCOMPARE(fakes_->sounds.played.size(), 2);
+    QCOMPARE(fakes_->Sounds.Played.size(), 2);
 }
 
 // Counts the paints of the clock's controls.
 class PaintCounter : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
+        paints_ += event->type() == QEvent::Paint ? 1 : 0;
         return false;
     }
-    int paints = 0;
+    int paints() const { return paints_; }
+
+private:
+    int paints_ = 0;
 };
 
 void MainWindowTest::aTickThatChangesNothingRepaintsNothing() {
     WriteScheduleFile(CompleteFile());
-    fakes_->clock.timeOfDay = TimeOfDay(8, 20, 1);
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 20, 1);
     Open();
     Window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&Window()));
@@ -586,14 +589,14 @@ void MainWindowTest::aTickThatChangesNothingRepaintsNothing() {
         control->installEventFilter(&counter);
     }
 
-    fakes_->clock.timeOfDay = TimeOfDay(8, 20, 2);
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 20, 2);
     Tick();
     QTest::qWait(50);
-    QCOMPARE(counter.paints, 0);
+    QCOMPARE(counter.paints(), 0);
 
-    fakes_->clock.timeOfDay = TimeOfDay(8, 21, 1);
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 21, 1);
     Tick();
-    QTRY_VERIFY(counter.paints > 0);
+    QTRY_VERIFY(counter.paints() > 0);
 }
 
 void MainWindowTest::theMenuBarUsesThePlatformsMenuFont() {
@@ -619,7 +622,7 @@ void MainWindowTest::aLongLessonNameRunsToTheWindowsEdge() {
 
 void MainWindowTest::aChangeSavedElsewhereShowsWithNoBoxAndTheClockFollows() {
     WriteScheduleFile(CompleteFile());
-    fakes_->clock.timeOfDay = TimeOfDay(8, 20);
+    fakes_->Clock.TimeOfDay = TimeOfDay(8, 20);
     Open();
     Action("N2")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(LabelNamed("lbllurok")->text(), QStringLiteral("Математика"), 3000);
@@ -636,9 +639,9 @@ void MainWindowTest::aChangeSavedElsewhereShowsWithNoBoxAndTheClockFollows() {
     Tick();
     QCOMPARE(LabelNamed("lbllurok")->text(), QStringLiteral("Алгебра"));
     QCOMPARE(Window().windowTitle(), QStringLiteral("Уроколад, 1"));
-    QVERIFY(fakes_->boxes.information.isEmpty());
-    QVERIFY(fakes_->boxes.errors.isEmpty());
-    QVERIFY(fakes_->sounds.played.isEmpty());
+    QVERIFY(fakes_->Boxes.Information.isEmpty());
+    QVERIFY(fakes_->Boxes.Errors.isEmpty());
+    QVERIFY(fakes_->Sounds.Played.isEmpty());
 }
 
 void MainWindowTest::aChangeSavedElsewhereWaitsForTheUsersEditsAndTheSaveAsks() {
@@ -654,14 +657,14 @@ void MainWindowTest::aChangeSavedElsewhereWaitsForTheUsersEditsAndTheSaveAsks() 
     QCOMPARE(Text("edt12"), QStringLiteral("Астрономія"));
 
     Click(Find<PictureButton>("img3"));
-    QCOMPARE(fakes_->boxes.questions,
+    QCOMPARE(fakes_->Boxes.Questions,
              QStringList{QStringLiteral("Розклад у файлі data.txt змінено на іншому комп'ютері або іншим "
                                         "користувачем. Записати ваш розклад замість нього?")});
     QCOMPARE(ReadScheduleFile(), theirs);
-    QVERIFY(fakes_->boxes.information.isEmpty());
+    QVERIFY(fakes_->Boxes.Information.isEmpty());
 
-    fakes_->boxes.answer = true;
-    const TScheduleTable saved = SavedTable();
+    fakes_->Boxes.Answer = true;
+    const TScheduleTable saved = savedTable();
     QCOMPARE(ReadSlot(saved, 1, 2, NameSlot(1)), "Математика");
     QCOMPARE(ReadSlot(saved, 1, 2, NameSlot(2)), "Астрономія");
 }

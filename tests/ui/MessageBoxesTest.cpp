@@ -64,18 +64,18 @@ void MessageBoxesTest::fullStopRule() {
 // Reads the box that is open, then answers it: presses the given key, or clicks the button of that
 // text, or closes the box as its title bar's button does.
 struct OpenBox {
-    QString title;
-    QString message;
-    bool hasIcon = false;
-    QStringList buttons;
-    QPoint centre;
-    int wrapWidth = 0;
+    QString Title;
+    QString Message;
+    bool HasIcon = false;
+    QStringList Buttons;
+    QPoint Centre;
+    int WrapWidth = 0;
 };
 
 struct Answer {
-    int key = 0;
-    QString button;
-    bool closeButton = false;
+    int Key = 0;
+    QString Button;
+    bool CloseButton = false;
 };
 
 OpenBox ReadAndAnswer(const Answer& answer) {
@@ -84,27 +84,27 @@ OpenBox ReadAndAnswer(const Answer& answer) {
     if (dialog == nullptr) {
         return box;
     }
-    box.title = dialog->windowTitle();
+    box.Title = dialog->windowTitle();
     const auto* message = dialog->findChild<QLabel*>(QStringLiteral("Message"));
-    box.message = message->text();
-    box.wrapWidth = message->maximumWidth();
+    box.Message = message->text();
+    box.WrapWidth = message->maximumWidth();
     for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-        box.hasIcon = box.hasIcon || !label->pixmap(Qt::ReturnByValue).isNull();
+        box.HasIcon = box.HasIcon || !label->pixmap(Qt::ReturnByValue).isNull();
     }
     for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        box.buttons << button->text() + (button->isDefault() ? QStringLiteral(" (default)") : QString());
+        box.Buttons << button->text() + (button->isDefault() ? QStringLiteral(" (default)") : QString());
     }
-    box.centre = dialog->frameGeometry().center();
-    if (answer.closeButton) {
+    box.Centre = dialog->frameGeometry().center();
+    if (answer.CloseButton) {
         dialog->close();
-    } else if (!answer.button.isEmpty()) {
+    } else if (!answer.Button.isEmpty()) {
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (button->text() == answer.button) {
+            if (button->text() == answer.Button) {
                 QTest::mouseClick(button, Qt::LeftButton);
             }
         }
     } else {
-        QTest::keyClick(dialog, static_cast<Qt::Key>(answer.key));
+        QTest::keyClick(dialog, static_cast<Qt::Key>(answer.Key));
     }
     return box;
 }
@@ -119,12 +119,12 @@ void MessageBoxesTest::informationBoxIsPlainAndCentred() {
     boxes.ShowInformation(QStringLiteral("Данні збережено у файл data.txt"));
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(seen.title, QStringLiteral("Програма розкладу дзвоників"));
-    QCOMPARE(seen.message, QStringLiteral("Данні збережено у файл data.txt"));
-    QCOMPARE(seen.hasIcon, false);
-    QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK (default)")});
-    QVERIFY((seen.centre - screen.center()).manhattanLength() <= 2);
-    QCOMPARE(seen.wrapWidth, screen.width() / 2);
+    QCOMPARE(seen.Title, QStringLiteral("Програма розкладу дзвоників"));
+    QCOMPARE(seen.Message, QStringLiteral("Данні збережено у файл data.txt"));
+    QCOMPARE(seen.HasIcon, false);
+    QCOMPARE(seen.Buttons, QStringList{QStringLiteral("OK (default)")});
+    QVERIFY((seen.Centre - screen.center()).manhattanLength() <= 2);
+    QCOMPARE(seen.WrapWidth, screen.width() / 2);
 }
 
 void MessageBoxesTest::errorBoxShowsTheStopIconAndAFullStop() {
@@ -134,10 +134,10 @@ void MessageBoxesTest::errorBoxShowsTheStopIconAndAFullStop() {
 
     boxes.ShowError(QStringLiteral("'7:60' is not a valid time"));
 
-    QCOMPARE(seen.title, QStringLiteral("Програма розкладу дзвоників"));
-    QCOMPARE(seen.message, QStringLiteral("'7:60' is not a valid time."));
-    QCOMPARE(seen.hasIcon, true);
-    QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK (default)")});
+    QCOMPARE(seen.Title, QStringLiteral("Програма розкладу дзвоників"));
+    QCOMPARE(seen.Message, QStringLiteral("'7:60' is not a valid time."));
+    QCOMPARE(seen.HasIcon, true);
+    QCOMPARE(seen.Buttons, QStringList{QStringLiteral("OK (default)")});
 }
 
 void MessageBoxesTest::questionBoxSaysYesOnlyForYes_data() {
@@ -165,10 +165,10 @@ void MessageBoxesTest::questionBoxSaysYesOnlyForYes() {
     const QString question = QStringLiteral("Записати ваш розклад замість нього?");
     QCOMPARE(boxes.Ask(question), yes);
 
-    QCOMPARE(seen.title, QStringLiteral("Програма розкладу дзвоників"));
-    QCOMPARE(seen.message, question);
-    QCOMPARE(seen.hasIcon, true);
-    QCOMPARE(seen.buttons, (QStringList{QStringLiteral("Так"), QStringLiteral("Ні (default)")}));
+    QCOMPARE(seen.Title, QStringLiteral("Програма розкладу дзвоників"));
+    QCOMPARE(seen.Message, question);
+    QCOMPARE(seen.HasIcon, true);
+    QCOMPARE(seen.Buttons, (QStringList{QStringLiteral("Так"), QStringLiteral("Ні (default)")}));
 }
 
 void MessageBoxesTest::boxTextStandsOnOneLineOrWrapsAtHalfTheScreen_data() {

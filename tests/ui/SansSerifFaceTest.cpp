@@ -25,8 +25,8 @@ private slots:
         QTest::addColumn<QString>("askedFamily");
         QTest::addColumn<QString>("drawnFamily");
         for (const testing::FaceCase& face : testing::FaceCases()) {
-            QTest::newRow(face.control)
-                << QString::fromLatin1(face.control) << face.askedFamily << face.drawnFamily;
+            QTest::newRow(face.Control)
+                << QString::fromLatin1(face.Control) << face.AskedFamily << face.DrawnFamily;
         }
     }
 

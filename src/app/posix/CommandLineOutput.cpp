@@ -8,7 +8,7 @@
 namespace urokolad {
 
 void ShowCommandLineAnswer(const CommandLineAnswer& answer) {
-    std::fputs(answer.text.toUtf8().constData(), answer.exitStatus == 0 ? stdout : stderr);
+    std::fputs(answer.Text.toUtf8().constData(), answer.ExitStatus == 0 ? stdout : stderr);
 }
 
 } // namespace urokolad

@@ -9,8 +9,8 @@
 namespace urokolad {
 
 void ShowCommandLineAnswer(const CommandLineAnswer& answer) {
-    QMessageBox box(answer.exitStatus == 0 ? QMessageBox::Information : QMessageBox::Critical,
-                    ApplicationTitle, answer.text.trimmed(), QMessageBox::Ok);
+    QMessageBox box(answer.ExitStatus == 0 ? QMessageBox::Information : QMessageBox::Critical,
+                    ApplicationTitle, answer.Text.trimmed(), QMessageBox::Ok);
     box.exec();
 }
 

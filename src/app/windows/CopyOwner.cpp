@@ -68,17 +68,17 @@ std::optional<CopyOwner> ThisProcessOwner() {
     const Handle ownedToken(token);
     CopyOwner owner;
     const auto user = TokenUser(token);
-    if (!user || !::ProcessIdToSessionId(::GetCurrentProcessId(), &owner.session)) {
+    if (!user || !::ProcessIdToSessionId(::GetCurrentProcessId(), &owner.Session)) {
         return std::nullopt;
     }
-    owner.user = *user;
-    owner.elevated = AboveMediumIntegrity(token);
+    owner.User = *user;
+    owner.Elevated = AboveMediumIntegrity(token);
     return owner;
 }
 
 std::wstring UserText(const CopyOwner& owner) {
     LPWSTR text = nullptr;
-    if (!::ConvertSidToStringSidW(const_cast<BYTE*>(owner.user.data()), &text)) {
+    if (!::ConvertSidToStringSidW(const_cast<BYTE*>(owner.User.data()), &text)) {
         return {};
     }
     std::wstring user(text);
@@ -90,7 +90,7 @@ std::wstring UserText(const CopyOwner& owner) {
 // pipe's namespace is the computer's, so its name carries the session.
 CopyObjectNames NamesFor(const QString& name, const CopyOwner& owner) {
     const std::wstring scoped =
-        name.toStdWString() + L"-" + UserText(owner) + L"-" + std::to_wstring(owner.session);
+        name.toStdWString() + L"-" + UserText(owner) + L"-" + std::to_wstring(owner.Session);
     return {scoped, L"\\\\.\\pipe\\" + scoped};
 }
 
@@ -102,7 +102,7 @@ ObjectSecurity::ObjectSecurity(const CopyOwner& owner) {
         return;
     }
     std::wstring rule = L"O:" + user + L"D:P(A;;GA;;;" + user + L")";
-    if (owner.elevated) {
+    if (owner.Elevated) {
         rule += L"S:(ML;;NW;;;ME)";
     }
     PSECURITY_DESCRIPTOR descriptor = nullptr;
@@ -127,7 +127,7 @@ bool OwnedBy(HANDLE object, const CopyOwner& owner) {
         return false;
     }
     const std::unique_ptr<void, LocalMemoryFree> freed(descriptor);
-    return SameSid(owner.user, objectOwner);
+    return SameSid(owner.User, objectOwner);
 }
 
 // Only a program with the restore privilege may give its object another user as owner; the server
@@ -142,7 +142,7 @@ bool ServedBy(HANDLE pipe, const CopyOwner& owner) {
         return true;
     }
     std::optional<std::vector<BYTE>> serverUser = ProcessUser(serverId);
-    return !serverUser || SameSid(owner.user, serverUser->data());
+    return !serverUser || SameSid(owner.User, serverUser->data());
 }
 
 } // namespace urokolad

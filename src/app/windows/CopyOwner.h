@@ -22,11 +22,11 @@ struct LocalMemoryFree {
 };
 
 struct CopyOwner {
-    std::vector<BYTE> user; // The user's security identifier.
-    DWORD session = 0;
+    std::vector<BYTE> User; // The user's security identifier.
+    DWORD Session = 0;
     // Above the medium integrity level, as an elevated program runs: its objects are then labelled
     // medium, so that the user's copies that are not elevated still reach them.
-    bool elevated = false;
+    bool Elevated = false;
 };
 
 // The process's own user and session, or nothing where the system does not tell them.
@@ -36,8 +36,8 @@ std::optional<CopyOwner> ThisProcessOwner();
 std::wstring UserText(const CopyOwner& owner);
 
 struct CopyObjectNames {
-    std::wstring mutex;
-    std::wstring pipe;
+    std::wstring Mutex;
+    std::wstring Pipe;
 };
 
 CopyObjectNames NamesFor(const QString& name, const CopyOwner& owner);

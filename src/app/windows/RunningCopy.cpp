@@ -160,7 +160,7 @@ CopyClaim ClaimCopyNameAs(const CopyOwner& owner, const QString& name, const QBy
                           OptionsReceiver receiver) {
     const CopyObjectNames names = NamesFor(name, owner);
     ObjectSecurity security(owner);
-    Handle mutex = OwnersMutex(names.mutex, owner, security);
+    Handle mutex = OwnersMutex(names.Mutex, owner, security);
     const QDeadlineTimer deadline(ClaimMilliseconds);
     for (DWORD pause = 0;; pause = LockWaitMilliseconds) {
         if (mutex) {
@@ -173,7 +173,7 @@ CopyClaim ClaimCopyNameAs(const CopyOwner& owner, const QString& name, const QBy
             }
         }
         // A copy of the owner's that owns the mutex answers once it listens.
-        if (const std::optional<LaterStart> handed = HandOver(names.pipe, message, owner)) {
+        if (const std::optional<LaterStart> handed = HandOver(names.Pipe, message, owner)) {
             return *handed;
         }
         if (!mutex) {
@@ -186,7 +186,7 @@ CopyClaim ClaimCopyNameAs(const CopyOwner& owner, const QString& name, const QBy
     // The mutex is this copy's now, or there is none of the owner's to be had: this start runs as
     // the first copy would.
     auto copy = std::make_unique<PipeCopy>(std::move(receiver), std::move(mutex), std::move(security));
-    copy->Listen(names.pipe);
+    copy->Listen(names.Pipe);
     return copy;
 }
 

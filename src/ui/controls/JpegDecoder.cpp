@@ -11,12 +11,12 @@ namespace urokolad {
 namespace {
 
 struct ErrorJump {
-    jpeg_error_mgr manager; // First, so that libjpeg's pointer to it is a pointer to this.
-    std::jmp_buf jump;
+    jpeg_error_mgr Manager; // First, so that libjpeg's pointer to it is a pointer to this.
+    std::jmp_buf Jump;
 };
 
 [[noreturn]] void JumpOnError(j_common_ptr decoder) {
-    std::longjmp(reinterpret_cast<ErrorJump*>(decoder->err)->jump, 1);
+    std::longjmp(reinterpret_cast<ErrorJump*>(decoder->err)->Jump, 1);
 }
 
 void IgnoreMessage(j_common_ptr) {}
@@ -25,10 +25,10 @@ void IgnoreMessage(j_common_ptr) {}
 bool DecodeInto(std::span<const char> bytes, QImage& image) {
     jpeg_decompress_struct decoder{};
     ErrorJump error{};
-    decoder.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = JumpOnError;
-    error.manager.output_message = IgnoreMessage;
-    if (setjmp(error.jump) != 0) {
+    decoder.err = jpeg_std_error(&error.Manager);
+    error.Manager.error_exit = JumpOnError;
+    error.Manager.output_message = IgnoreMessage;
+    if (setjmp(error.Jump) != 0) {
         jpeg_destroy_decompress(&decoder);
         return false;
     }

@@ -34,19 +34,19 @@ public:
 
     void doAction(const QString& action) override {
         if (action == pressAction()) {
-            QTimer::singleShot(0, button(), [button = button()] { button->click(); });
+            QTimer::singleShot(0, Button(), [button = Button()] { button->click(); });
         }
     }
 
     QStringList keyBindingsForAction(const QString& action) const override {
-        if (action != pressAction() || button()->key().isEmpty()) {
+        if (action != pressAction() || Button()->key().isEmpty()) {
             return {};
         }
-        return {button()->key().toString(QKeySequence::NativeText)};
+        return {Button()->key().toString(QKeySequence::NativeText)};
     }
 
 private:
-    PictureButton* button() const { return static_cast<PictureButton*>(widget()); }
+    PictureButton* Button() const { return static_cast<PictureButton*>(widget()); }
 };
 
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {

@@ -86,7 +86,7 @@ private slots:
 
 private:
     // Claims the name as the running copy, which records what later starts hand over.
-    CopyClaim ClaimRecording() {
+    CopyClaim claimRecording() {
         return ClaimCopyName(TestCopyName(), OptionsMessage({}),
                              [this](const StartOptions& options) { received_.push_back(options); });
     }
@@ -95,7 +95,7 @@ private:
 };
 
 void PosixRunningCopyTest::onlyTheUserReachesTheSocket() {
-    const CopyClaim first = ClaimRecording();
+    const CopyClaim first = claimRecording();
     QVERIFY(std::holds_alternative<std::unique_ptr<RunningCopy>>(first));
     struct stat status {};
     QCOMPARE(::stat(SocketPath(TestCopyName()).constData(), &status), 0);
@@ -107,7 +107,7 @@ void PosixRunningCopyTest::onlyTheUserReachesTheSocket() {
 // The running copy reads as messages come, so one start that has connected and says nothing
 // holds up neither the event loop nor the starts after it.
 void PosixRunningCopyTest::aStartThatSendsNothingKeepsNoOtherWaiting() {
-    const CopyClaim first = ClaimRecording();
+    const CopyClaim first = claimRecording();
     QVERIFY(std::holds_alternative<std::unique_ptr<RunningCopy>>(first));
     const int silent = ConnectTo(SocketPath(TestCopyName()));
     QVERIFY(silent >= 0);
@@ -130,7 +130,7 @@ void PosixRunningCopyTest::aStartThatSendsNothingKeepsNoOtherWaiting() {
 // unanswered, so that their sender never takes them for handed over; it sees the end at once, and
 // the running copy hears the next start as before.
 void PosixRunningCopyTest::aMessageNotAStartsIsDroppedUnanswered() {
-    const CopyClaim first = ClaimRecording();
+    const CopyClaim first = claimRecording();
     QVERIFY(std::holds_alternative<std::unique_ptr<RunningCopy>>(first));
     const QByteArray overlong = QByteArray("--clock-on ").repeated(MaxMessageSize / 11 + 1);
     QVERIFY(overlong.size() > MaxMessageSize);
@@ -157,8 +157,8 @@ void PosixRunningCopyTest::aRuntimeFolderTooDeepForASocketLeavesOneCopyRunning()
     QVERIFY(QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
-    const CopyClaim first = ClaimRecording();
-    const CopyClaim second = ClaimRecording();
+    const CopyClaim first = claimRecording();
+    const CopyClaim second = claimRecording();
     const QString location = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (before.isNull()) {
         qunsetenv("XDG_RUNTIME_DIR");

@@ -53,7 +53,7 @@ void CommandLineOutputTest::theAnswerComesInABoxOfItsKind() {
 
     QVERIFY(closed);
     QCOMPARE(title, ApplicationTitle);
-    QCOMPARE(text, answer.text.trimmed());
+    QCOMPARE(text, answer.Text.trimmed());
     QCOMPARE(shownIcon, icon);
 }
 

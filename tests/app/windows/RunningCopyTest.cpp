@@ -44,7 +44,7 @@ CopyOwner AnotherUser() {
     PSID sid = nullptr;
     ::ConvertStringSidToSidW(L"S-1-5-21-1004336348-1177238915-682003330-1001", &sid);
     const auto* bytes = static_cast<const BYTE*>(sid);
-    other.user.assign(bytes, bytes + ::GetLengthSid(sid));
+    other.User.assign(bytes, bytes + ::GetLengthSid(sid));
     ::LocalFree(sid);
     return other;
 }
@@ -133,7 +133,7 @@ private slots:
 
 private:
     // Claims the name as the running copy of the owner, which records what later starts hand over.
-    CopyClaim ClaimRecording(const CopyOwner& owner) {
+    CopyClaim claimRecording(const CopyOwner& owner) {
         return ClaimCopyNameAs(owner, TestCopyName(), OptionsMessage({}),
                                [this](const StartOptions& options) { received_.push_back(options); });
     }
@@ -142,12 +142,12 @@ private:
 };
 
 void WindowsRunningCopyTest::onlyTheUserReachesThePipeAndTheMutex() {
-    const CopyClaim first = ClaimRecording(Me());
+    const CopyClaim first = claimRecording(Me());
     QVERIFY(IsRunningCopy(first));
     const CopyObjectNames names = NamesFor(TestCopyName(), Me());
-    const HANDLE pipe = ConnectTo(names.pipe);
+    const HANDLE pipe = ConnectTo(names.Pipe);
     QVERIFY(pipe != INVALID_HANDLE_VALUE);
-    const HANDLE mutex = ::OpenMutexW(SYNCHRONIZE | READ_CONTROL, FALSE, names.mutex.c_str());
+    const HANDLE mutex = ::OpenMutexW(SYNCHRONIZE | READ_CONTROL, FALSE, names.Mutex.c_str());
     QVERIFY(mutex != nullptr);
 
     // The user owns both, and one entry, the user's, lets anyone in; none is inherited.
@@ -167,15 +167,15 @@ void WindowsRunningCopyTest::onlyTheUserReachesThePipeAndTheMutex() {
 void WindowsRunningCopyTest::aPipeOfTheNameThatIsNotTheUsersIsToldNothing() {
     const CopyOwner owner = AnotherUser(); // What this process makes is not that user's.
     const CopyObjectNames names = NamesFor(TestCopyName(), owner);
-    const HANDLE squattersMutex = ::CreateMutexW(nullptr, TRUE, names.mutex.c_str());
+    const HANDLE squattersMutex = ::CreateMutexW(nullptr, TRUE, names.Mutex.c_str());
     QVERIFY(squattersMutex != nullptr);
     // Read without waiting, to see what the start told it.
     const HANDLE squattersPipe =
-        ::CreateNamedPipeW(names.pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_NOWAIT,
+        ::CreateNamedPipeW(names.Pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_NOWAIT,
                            PIPE_UNLIMITED_INSTANCES, 512, 512, 0, nullptr);
     QVERIFY(squattersPipe != INVALID_HANDLE_VALUE);
 
-    const CopyClaim start = ClaimRecording(owner);
+    const CopyClaim start = claimRecording(owner);
 
     QVERIFY(IsRunningCopy(start));
     char told[MaxMessageSize];
@@ -193,9 +193,9 @@ void WindowsRunningCopyTest::aCopyListensOnceASquatterLetsThePipesNameGo() {
     const CopyObjectNames names = NamesFor(TestCopyName(), owner);
     // One instance at most, so that the copy cannot join it, which Wine would otherwise allow.
     const HANDLE squattersPipe =
-        ::CreateNamedPipeW(names.pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 512, 512, 0, nullptr);
+        ::CreateNamedPipeW(names.Pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 512, 512, 0, nullptr);
     QVERIFY(squattersPipe != INVALID_HANDLE_VALUE);
-    const CopyClaim copy = ClaimRecording(owner);
+    const CopyClaim copy = claimRecording(owner);
     QVERIFY(IsRunningCopy(copy));
     QTest::qWait(1500); // A try or two while the name is held.
 
@@ -210,15 +210,15 @@ void WindowsRunningCopyTest::aCopyListensOnceASquatterLetsThePipesNameGo() {
 // session's start hands its options to the other's copy.
 void WindowsRunningCopyTest::eachSessionOfTheUserHasItsOwnCopy() {
     CopyOwner otherSession = Me();
-    otherSession.session += 1;
+    otherSession.Session += 1;
     const CopyObjectNames here = NamesFor(TestCopyName(), Me());
     const CopyObjectNames there = NamesFor(TestCopyName(), otherSession);
-    QVERIFY(here.mutex != there.mutex);
-    QVERIFY(here.pipe != there.pipe); // The pipe's names are the computer's, not the session's.
+    QVERIFY(here.Mutex != there.Mutex);
+    QVERIFY(here.Pipe != there.Pipe); // The pipe's names are the computer's, not the session's.
     // Wine lets one thread own a mutex twice and one pipe's instances be made by two copies, so this
     // shows the two sessions' copies apart only where the system keeps them apart.
     std::vector<StartOptions> receivedThere;
-    const CopyClaim copyHere = ClaimRecording(Me());
+    const CopyClaim copyHere = claimRecording(Me());
     const CopyClaim copyThere =
         ClaimCopyNameAs(otherSession, TestCopyName(), OptionsMessage({}),
                         [&](const StartOptions& options) { receivedThere.push_back(options); });
@@ -248,7 +248,7 @@ void WindowsRunningCopyTest::aMutexThatOnlyLetsTheStartWaitIsWaitedOn() {
     std::promise<void> made;
     std::atomic<bool> letGo = false;
     std::thread startingCopy([&] {
-        const HANDLE mutex = ::CreateMutexW(&security, TRUE, NamesFor(TestCopyName(), Me()).mutex.c_str());
+        const HANDLE mutex = ::CreateMutexW(&security, TRUE, NamesFor(TestCopyName(), Me()).Mutex.c_str());
         made.set_value();
         std::this_thread::sleep_for(std::chrono::seconds(2)); // A start that does not wait is long done.
         letGo = true;
@@ -257,7 +257,7 @@ void WindowsRunningCopyTest::aMutexThatOnlyLetsTheStartWaitIsWaitedOn() {
     });
     made.get_future().wait();
 
-    const CopyClaim start = ClaimRecording(Me());
+    const CopyClaim start = claimRecording(Me());
     const bool waited = letGo;
     startingCopy.join();
     ::LocalFree(descriptor);
@@ -271,9 +271,9 @@ void WindowsRunningCopyTest::aMutexThatOnlyLetsTheStartWaitIsWaitedOn() {
 // The running copy reads as messages come, so one start that has connected and says nothing holds
 // up neither the event loop nor the starts after it.
 void WindowsRunningCopyTest::aStartThatSendsNothingKeepsNoOtherWaiting() {
-    const CopyClaim first = ClaimRecording(Me());
+    const CopyClaim first = claimRecording(Me());
     QVERIFY(IsRunningCopy(first));
-    const HANDLE silent = ConnectTo(NamesFor(TestCopyName(), Me()).pipe);
+    const HANDLE silent = ConnectTo(NamesFor(TestCopyName(), Me()).Pipe);
     QVERIFY(silent != INVALID_HANDLE_VALUE);
     QCoreApplication::processEvents();
 
@@ -292,9 +292,9 @@ void WindowsRunningCopyTest::aStartThatSendsNothingKeepsNoOtherWaiting() {
 
 // A start that connects and never speaks is let go when its time is up; the copy listens on.
 void WindowsRunningCopyTest::aStartSilentPastItsTimeIsLetGoAndTheCopyListensOn() {
-    const CopyClaim first = ClaimRecording(Me());
+    const CopyClaim first = claimRecording(Me());
     QVERIFY(IsRunningCopy(first));
-    const HANDLE silent = ConnectTo(NamesFor(TestCopyName(), Me()).pipe);
+    const HANDLE silent = ConnectTo(NamesFor(TestCopyName(), Me()).Pipe);
     QVERIFY(silent != INVALID_HANDLE_VALUE);
 
     QCOMPARE(ReadLineOrEnd(silent, 15), QByteArray());
@@ -307,11 +307,11 @@ void WindowsRunningCopyTest::aStartSilentPastItsTimeIsLetGoAndTheCopyListensOn()
 // Words that are no start's options, or more of them than any start sends, are dropped and go
 // unanswered, so that their sender never takes them for handed over; the copy listens on.
 void WindowsRunningCopyTest::aMessageNotAStartsIsDroppedUnanswered() {
-    const CopyClaim first = ClaimRecording(Me());
+    const CopyClaim first = claimRecording(Me());
     QVERIFY(IsRunningCopy(first));
     const QByteArray overlong = QByteArray("--clock-on ").repeated(MaxMessageSize / 11 + 1);
     for (const QByteArray& words : {overlong, QByteArray("--schedule-type 9\n"), QByteArray("hello\n")}) {
-        const HANDLE sender = ConnectTo(NamesFor(TestCopyName(), Me()).pipe);
+        const HANDLE sender = ConnectTo(NamesFor(TestCopyName(), Me()).Pipe);
         QVERIFY(sender != INVALID_HANDLE_VALUE);
         QVERIFY(Send(sender, words));
         QCOMPARE(ReadLineOrEnd(sender, 5), QByteArray());
@@ -329,9 +329,9 @@ void WindowsRunningCopyTest::aMessageNotAStartsIsDroppedUnanswered() {
 void WindowsRunningCopyTest::aCopyEndingWhileStartsComeAndGoEndsCleanly() {
     constexpr int Rounds = 200;
     for (int round = 0; round < Rounds; ++round) {
-        std::optional<CopyClaim> copy = ClaimRecording(Me());
+        std::optional<CopyClaim> copy = claimRecording(Me());
         QVERIFY(IsRunningCopy(*copy));
-        const std::wstring pipe = NamesFor(TestCopyName(), Me()).pipe;
+        const std::wstring pipe = NamesFor(TestCopyName(), Me()).Pipe;
         const HANDLE halfSaid = ConnectTo(pipe);
         QVERIFY(halfSaid != INVALID_HANDLE_VALUE);
         QVERIFY(Send(halfSaid, "--clock"));

@@ -130,8 +130,8 @@ private slots:
     void withoutABusNothingIsHeldAndNothingSaid();
 
 private:
-    QByteArray StartBus(QProcess& bus);
-    void StartMock(QProcess& mock, const MockedSessionService& mocked);
+    QByteArray startBus(QProcess& bus);
+    void startMock(QProcess& mock, const MockedSessionService& mocked);
 
     QTemporaryDir busSockets_; // Killed, a bus leaves its socket behind: here, not in /tmp.
     QProcess systemBus_;
@@ -141,14 +141,14 @@ private:
     QProcess gnomeSession_;
 };
 
-QByteArray SleepInhibitorTest::StartBus(QProcess& bus) {
+QByteArray SleepInhibitorTest::startBus(QProcess& bus) {
     bus.start(QStringLiteral("dbus-daemon"),
               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
                QStringLiteral("--address=unix:dir=") + busSockets_.path()});
     return bus.waitForReadyRead(10000) ? bus.readLine().trimmed() : QByteArray();
 }
 
-void SleepInhibitorTest::StartMock(QProcess& mock, const MockedSessionService& mocked) {
+void SleepInhibitorTest::startMock(QProcess& mock, const MockedSessionService& mocked) {
     mock.start(DebianPython, {QStringLiteral("-m"), QStringLiteral("dbusmock"), mocked.Service, mocked.Path,
                               mocked.Interface});
     QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(mocked.Service),
@@ -168,13 +168,13 @@ void SleepInhibitorTest::initTestCase() {
         QProcess::execute(DebianPython, {QStringLiteral("-c"), QStringLiteral("import dbusmock")}) != 0) {
         QSKIP_OR_FAIL("dbus-daemon or python3-dbusmock is not installed (./make.sh test installs them)");
     }
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", StartBus(systemBus_));
-    qputenv("DBUS_SESSION_BUS_ADDRESS", StartBus(sessionBus_));
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", startBus(systemBus_));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", startBus(sessionBus_));
     logind_.start(DebianPython, {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
                                  QStringLiteral("--template"), QStringLiteral("logind")});
     QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::systemBus().interface()->isServiceRegistered(Logind), 20000);
-    StartMock(powerManagement_, PowerManagement);
-    StartMock(gnomeSession_, GnomeSession);
+    startMock(powerManagement_, PowerManagement);
+    startMock(gnomeSession_, GnomeSession);
 }
 
 void SleepInhibitorTest::cleanupTestCase() {
