@@ -35,6 +35,8 @@ inline long PeakResidentKilobytes() {
 // Prints "first_frame_us=<wall clock of the first paint> peak_rss_kb=<peak>" and quits one second
 // after the first paint, so the peak includes the window at rest.
 class FirstFrameProbe : public QObject {
+    Q_OBJECT
+
 public:
     explicit FirstFrameProbe(QWidget& window) : window_(window) { window_.installEventFilter(this); }
 

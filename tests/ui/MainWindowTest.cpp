@@ -563,6 +563,8 @@ void MainWindowTest::aTickShowsTheLessonAndSoundsTheWarning() {
 
 // Counts the paints of the clock's controls.
 class PaintCounter : public QObject {
+    Q_OBJECT
+
 public:
     bool eventFilter(QObject*, QEvent* event) override {
         paints_ += event->type() == QEvent::Paint ? 1 : 0;
