@@ -40,6 +40,16 @@ private:
         });
     }
 
+    // Puts the new file beside it in the file's place, as a save does, and tells whether it is
+    // there; asked again once it is, it does nothing, as QTRY_VERIFY asks.
+    static bool replaced(const QString& path, const QString& replacement) {
+        if (QFile::exists(replacement)) {
+            QFile::remove(path);
+            QFile::rename(replacement, path);
+        }
+        return !QFile::exists(replacement);
+    }
+
     void write(const QString& path, const QByteArray& bytes) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -106,6 +116,8 @@ private slots:
     }
 
     // Another computer's save replaces the file by a new one, which a later in-place write changes.
+    // On Windows the replacement is refused while a look has the file open (the new file beside it
+    // may start one), so the save tries again, as the program's own does.
     void aFileReplacedByRenameIsWatchedAfresh() {
         write(path_, "old");
         const auto watch = makeWatch(NoCheck);
@@ -113,7 +125,7 @@ private slots:
 
         const QString saving = path_ + QStringLiteral(".saving");
         write(saving, "replaced");
-        QVERIFY(QFile::remove(path_) && QFile::rename(saving, path_));
+        QTRY_VERIFY_WITH_TIMEOUT(replaced(path_, saving), Soon);
         QTRY_VERIFY_WITH_TIMEOUT(looks_ >= 2, Soon);
         QTest::qWait(300);
         const int looksAfterTheReplacement = looks_;
